@@ -1,0 +1,54 @@
+// The generated form comes first: its setupUi() parameter carries the name of the global below.
+#include "ui_menu.h"
+
+#include "app/menu.h"
+
+#include "controls/name_prompt.h"
+#include "part_a/Unit1.h"
+#include "part_b/uni.h"
+
+#include <QCoreApplication>
+
+Tforma *forma = nullptr;
+
+Tforma::Tforma(QWidget *parent)
+    : controls::FormWindow(parent), ui(std::make_unique<Ui::Tforma>())
+{
+    ui->setupUi(this);
+    setUpFrame();
+    connect(ui->Button1, &QPushButton::clicked, this, &Tforma::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &Tforma::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &Tforma::Button3Click);
+    FormCreate();
+}
+
+Tforma::~Tforma() = default;
+
+void Tforma::FormCreate()
+{
+    UserName = controls::NamePrompt::ask(QStringLiteral("Внимание"), QStringLiteral("Введите Ваше имя"),
+                                         QStringLiteral("Ульвир"));
+    ui->Label1->setText(QStringLiteral("Привет ") + UserName + QLatin1Char('.'));
+    ui->Memo1->setVisible(true);
+}
+
+void Tforma::Button1Click()
+{
+    Form1->showAndActivate();
+}
+
+void Tforma::Button2Click()
+{
+    Forma2->showAndActivate();
+}
+
+void Tforma::Button3Click()
+{
+    // Leaves the event loop once this handler has returned; the test windows go with the program.
+    QCoreApplication::exit(0);
+}
+
+void Tforma::closeRequested()
+{
+    Button3Click();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+namespace controls {
+
+// The windows are designed in "MS Sans Serif" with character heights in pixels at 96 dpi.
+// Designer's font property holds only point sizes, so each .ui file gives a widget's designed
+// height in the dynamic property "fontPixels"; family, weight and colour come from the .ui itself.
+inline constexpr char fontPixelsProperty[] = "fontPixels";
+inline constexpr char designFamily[] = "MS Sans Serif";
+
+// Makes "MS Sans Serif", absent on Linux, resolve to a face of the same metrics class that keeps
+// every designed text inside its box.
+void installFontSubstitute();
+
+// `widget`'s font with the designed pixel height scaled to the widget's screen resolution.
+QFont designFont(int designPixels, const QWidget *widget);
+
+// Gives `root` and each of its descendants that carries "fontPixels" its designed font height.
+void applyDesignFonts(QWidget *root);
+
+} // namespace controls

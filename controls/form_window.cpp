@@ -1,0 +1,101 @@
+#include "controls/form_window.h"
+
+#include "controls/design_fonts.h"
+#include "controls/system_colors.h"
+
+#include <QCloseEvent>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+namespace controls {
+
+namespace {
+
+constexpr char designedPositionProperty[] = "designedPosition";
+constexpr char systemBackgroundProperty[] = "systemBackground";
+
+void applySystemBackground(QWidget *window)
+{
+    const QString name = window->property(systemBackgroundProperty).toString();
+    if (name.isEmpty())
+        return;
+    if (name != QLatin1String("ButtonHighlight")) {
+        qWarning("Unknown system background colour %s", qPrintable(name));
+        return;
+    }
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, systemColor(SystemColor::ButtonHighlight));
+    window->setPalette(pal);
+}
+
+// The program's windows, the most recently activated last.
+std::vector<FormWindow *> &activationOrder()
+{
+    static std::vector<FormWindow *> windows;
+    return windows;
+}
+
+void forget(FormWindow *window)
+{
+    auto &windows = activationOrder();
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+} // namespace
+
+FormWindow::FormWindow(QWidget *parent) : QWidget(parent) {}
+
+FormWindow::~FormWindow()
+{
+    forget(this);
+}
+
+void FormWindow::setUpFrame()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    applySystemBackground(this);
+    applyDesignFonts(this);
+    setFixedSize(size());
+    move(property(designedPositionProperty).toPoint());
+}
+
+void FormWindow::showAndActivate()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    closeRequested();
+}
+
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        forget(this);
+        activationOrder().push_back(this);
+    }
+}
+
+void FormWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!isActiveWindow())
+        return;
+    const auto &windows = activationOrder();
+    const auto next = std::find_if(windows.rbegin(), windows.rend(), [this](FormWindow *window) {
+        return window != this && window->isVisible();
+    });
+    if (next != windows.rend())
+        (*next)->activateWindow();
+}
+
+} // namespace controls

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+namespace controls {
+
+// A top-level window of the program, built from its .ui description: the caption, the client size
+// (the form's geometry), the designed screen position of the outer top-left corner (dynamic
+// property "designedPosition"), an optional system background colour (dynamic property
+// "systemBackground", a SystemColor name), the window font and the designed font heights.
+// The frame is single and fixed: no resizing and no title-bar buttons.
+class FormWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FormWindow(QWidget *parent = nullptr);
+    ~FormWindow() override;
+
+    // Shows the window restored, brings it to the front and activates it. For a window already
+    // visible that only brings it to the front.
+    void showAndActivate();
+
+protected:
+    // Turns the loaded description into the window's frame; call right after setupUi().
+    void setUpFrame();
+
+    // What the window does when the window manager asks it to close (Alt+F4, or a close box the
+    // manager adds despite the hints). The close request itself is always refused.
+    virtual void closeRequested() = 0;
+
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // A window that goes away while active hands the activation to the program's window that was
+    // active most recently before it and is still visible (normally the menu).
+    void hideEvent(QHideEvent *event) override;
+};
+
+} // namespace controls

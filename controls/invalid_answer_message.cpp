@@ -1,0 +1,21 @@
+#include "controls/invalid_answer_message.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace controls {
+
+void showInvalidAnswerMessage(QWidget *owner)
+{
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                    QStringLiteral("Введен нечисловой ответ"), QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("InvalidAnswerMessage"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (previouslyActive)
+        previouslyActive->activateWindow();
+}
+
+} // namespace controls

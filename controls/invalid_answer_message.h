@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace controls {
+
+// The one failure the learner can meet: a typed answer that is not a whole number. Shows the
+// modal "Ошибка" box over `owner`; every window of the program is blocked until it is dismissed,
+// after which the window that was active before is active again.
+void showInvalidAnswerMessage(QWidget *owner);
+
+} // namespace controls

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace controls {
+
+// A multi-line text box: sunken border, no scroll bars, the system window colour as background
+// whatever its window's colour, each stored line on a line of its own, long lines wrapped at the
+// box's width. Tab moves the focus on, as in every other control of the program.
+class Memo : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList lines READ lines WRITE setLines)
+
+public:
+    explicit Memo(QWidget *parent = nullptr);
+
+    QStringList lines() const;
+    void setLines(const QStringList &lines);
+};
+
+} // namespace controls

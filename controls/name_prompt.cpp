@@ -1,0 +1,79 @@
+#include "controls/name_prompt.h"
+
+#include "controls/design_fonts.h"
+#include "controls/mul_div.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace controls {
+
+namespace {
+constexpr int dialogFontPixels = 11;
+} // namespace
+
+NamePrompt::NamePrompt(const QString &caption, const QString &prompt, const QString &defaultText,
+                       QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_defaultText(defaultText), m_prompt(new QLabel(prompt, this)), m_edit(new QLineEdit(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)),
+      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("NamePrompt"));
+    setWindowTitle(caption);
+    setFont(designFont(dialogFontPixels, this));
+
+    m_prompt->setWordWrap(true);
+    m_edit->setMaxLength(maxLength);
+    m_edit->setText(defaultText);
+    m_edit->selectAll();
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    arrange();
+    m_edit->setFocus();
+}
+
+void NamePrompt::arrange()
+{
+    const QFontMetrics metrics(font());
+    const int x =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+        52;
+    const int y = metrics.height();
+
+    const int left = mulDiv(8, x, 4);
+    const int textWidth = mulDiv(164, x, 4);
+    m_prompt->setGeometry(left, mulDiv(8, y, 8), textWidth, m_prompt->heightForWidth(textWidth));
+    m_edit->setGeometry(left, m_prompt->geometry().bottom() + 1 + 5, textWidth,
+                        m_edit->sizeHint().height());
+
+    const int buttonTop = m_edit->geometry().bottom() + 1 + 15;
+    const QSize buttonSize(mulDiv(50, x, 4), mulDiv(14, y, 8));
+    m_ok->setGeometry(QRect(QPoint(mulDiv(38, x, 4), buttonTop), buttonSize));
+    m_cancel->setGeometry(QRect(QPoint(mulDiv(92, x, 4), buttonTop), buttonSize));
+
+    setFixedSize(mulDiv(180, x, 4), buttonTop + buttonSize.height() + 13);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+QString NamePrompt::result() const
+{
+    return QDialog::result() == QDialog::Accepted ? m_edit->text() : m_defaultText;
+}
+
+QString NamePrompt::ask(const QString &caption, const QString &prompt, const QString &defaultText)
+{
+    NamePrompt dialog(caption, prompt, defaultText);
+    dialog.exec();
+    return dialog.result();
+}
+
+} // namespace controls

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace controls {
+
+// A small fixed-size dialog asking for one line of text. Its measures follow from its font:
+// X is the average width of the 52 Latin letters, Y the text height, and every position and size
+// is a multiple of X / 4 or Y / 8.
+class NamePrompt : public QDialog
+{
+    Q_OBJECT
+
+public:
+    NamePrompt(const QString &caption, const QString &prompt, const QString &defaultText,
+               QWidget *parent = nullptr);
+
+    // The edited text (unchanged, possibly empty) after OK; the default text after Cancel, Esc or
+    // the close box.
+    QString result() const;
+
+    // Runs the dialog modally and returns its result.
+    static QString ask(const QString &caption, const QString &prompt, const QString &defaultText);
+
+    static constexpr int maxLength = 255;
+
+private:
+    void arrange();
+
+    QString m_defaultText;
+    QLabel *m_prompt;
+    QLineEdit *m_edit;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+};
+
+} // namespace controls

@@ -1,0 +1,30 @@
+#pragma once
+
+class QLabel;
+class QPushButton;
+class QString;
+class QWidget;
+
+namespace controls {
+
+class ScoreBox;
+
+// The result sentence of a test window, the two boxes that lie over its two runs of blanks (the
+// count, then the percentage) and the check button that produced it.
+struct ScoreLine
+{
+    QLabel *sentence;
+    ScoreBox *countBox;
+    ScoreBox *percentBox;
+    QPushButton *checkButton;
+};
+
+// Moves each box horizontally to the middle of its run of blanks in the sentence as the
+// sentence's font draws it, so that no letter of the sentence is covered.
+void placeBoxesOverBlanks(const ScoreLine &line);
+
+// Writes the count and the percentage, shows the sentence and the boxes, and disables the check
+// button so the same answers cannot be counted twice.
+void showScore(const ScoreLine &line, const QString &countText, const QString &percentText);
+
+} // namespace controls

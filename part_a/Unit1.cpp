@@ -1,0 +1,102 @@
+// The generated form comes first: its setupUi() parameter carries the name of the global below.
+#include "ui_Unit1.h"
+
+#include "part_a/Unit1.h"
+
+#include "controls/invalid_answer_message.h"
+#include "scoring/score.h"
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent)
+    : controls::FormWindow(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    setUpFrame();
+    controls::placeBoxesOverBlanks(scoreLine());
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+part_a::AnswerSheet TForm1::answers() const
+{
+    part_a::AnswerSheet sheet;
+    sheet.state = ui->RadioGroup1->itemIndex();
+    sheet.kineticEnergy = ui->RadioGroup2->itemIndex();
+    sheet.ammeter = ui->RadioGroup3->itemIndex();
+    sheet.instruments = {ui->ComboBox1->currentIndex(), ui->ComboBox2->currentIndex(),
+                         ui->ComboBox3->currentIndex()};
+    sheet.portraits = {ui->ComboBox4->currentIndex(), ui->ComboBox5->currentIndex(),
+                       ui->ComboBox6->currentIndex()};
+    sheet.dielectrics = {ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked(),
+                         ui->CheckBox3->isChecked(), ui->CheckBox4->isChecked()};
+    sheet.energyChanges = {ui->CheckBox5->isChecked(), ui->CheckBox6->isChecked()};
+    sheet.tension = ui->Edit1->text().toStdU16String();
+    sheet.graphs = {ui->RadioButton1->isChecked(), ui->RadioButton2->isChecked(),
+                    ui->RadioButton3->isChecked(), ui->RadioButton4->isChecked()};
+    return sheet;
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click()
+{
+    const std::optional<std::int32_t> correct = part_a::judge(answers());
+    if (!correct) {
+        controls::showInvalidAnswerMessage(this);
+        return;
+    }
+    CorrectCount += *correct;
+    const scoring::Score score = scoring::makeScore(CorrectCount, part_a::questionCount);
+    controls::showScore(scoreLine(), QString::fromStdString(score.scoreText),
+                        QString::fromStdString(score.percentText));
+}
+
+void TForm1::Button2Click()
+{
+    hide();
+    reset();
+}
+
+void TForm1::Button3Click()
+{
+    reset();
+}
+
+void TForm1::closeRequested()
+{
+    Button2Click();
+}
+
+controls::ScoreLine TForm1::scoreLine() const
+{
+    return {ui->Label6, ui->Edit2, ui->Edit3, ui->Button1};
+}
+
+void TForm1::reset()
+{
+    for (QCheckBox *box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5,
+                           ui->CheckBox6})
+        box->setChecked(false);
+    // A list holding free text has no chosen item; its text is left as the learner typed it.
+    for (QComboBox *list : {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5,
+                            ui->ComboBox6}) {
+        if (list->currentIndex() != -1)
+            list->setCurrentIndex(-1);
+    }
+    for (controls::RadioButton *button :
+         {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
+        button->setChecked(false);
+    for (controls::RadioGroup *group : {ui->RadioGroup1, ui->RadioGroup2, ui->RadioGroup3})
+        group->setItemIndex(-1);
+    ui->Button1->setEnabled(true);
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    CorrectCount = 0;
+    ui->Label6->setVisible(false);
+    ui->Edit1->clear();
+    ui->Edit2->setVisible(false);
+    ui->Edit3->setVisible(false);
+}

@@ -1,0 +1,76 @@
+// The generated form comes first: its setupUi() parameter carries the name of the global below.
+#include "ui_uni.h"
+
+#include "part_b/uni.h"
+
+#include "controls/invalid_answer_message.h"
+#include "controls/score_box.h"
+#include "part_b/answer_key.h"
+#include "scoring/score.h"
+
+TForma2 *Forma2 = nullptr;
+
+TForma2::TForma2(QWidget *parent)
+    : controls::FormWindow(parent), ui(std::make_unique<Ui::TForma2>())
+{
+    ui->setupUi(this);
+    setUpFrame();
+    controls::placeBoxesOverBlanks(scoreLine());
+
+    connect(ui->button1, &QPushButton::clicked, this, &TForma2::button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForma2::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForma2::Button3Click);
+}
+
+TForma2::~TForma2() = default;
+
+void TForma2::button1Click()
+{
+    const part_b::AnswerSheet sheet{ui->Edit1->text().toStdU16String(),
+                                    ui->Edit2->text().toStdU16String(), ui->RadioButton1->isChecked()};
+    const std::optional<std::int32_t> correct = part_b::judge(sheet);
+    if (!correct) {
+        controls::showInvalidAnswerMessage(this);
+        return;
+    }
+    CorrectCount += *correct;
+    const scoring::Score score = scoring::makeScore(CorrectCount, part_b::questionCount);
+    controls::showScore(scoreLine(), QString::fromStdString(score.scoreText),
+                        QString::fromStdString(score.percentText));
+}
+
+controls::ScoreLine TForma2::scoreLine() const
+{
+    return {ui->Label4, ui->Edit3, ui->Edit4, ui->button1};
+}
+
+void TForma2::Button2Click()
+{
+    reset();
+}
+
+void TForma2::Button3Click()
+{
+    hide();
+    reset();
+}
+
+void TForma2::closeRequested()
+{
+    Button3Click();
+}
+
+void TForma2::reset()
+{
+    ui->button1->setEnabled(true);
+    ui->Edit3->clear();
+    ui->Edit4->clear();
+    ui->Label4->setVisible(false);
+    CorrectCount = 0;
+    ui->Edit3->setVisible(false);
+    ui->Edit4->setVisible(false);
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->RadioButton1->setChecked(false);
+    ui->RadioButton2->setChecked(false);
+}

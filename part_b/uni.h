@@ -1,0 +1,40 @@
+#pragma once
+
+#include "controls/form_window.h"
+#include "controls/score_line.h"
+
+#include <cstdint>
+#include <memory>
+
+
+namespace Ui {
+class TForma2;
+}
+
+// The part B window: two calculations answered with typed whole numbers and a yes/no question.
+class TForma2 : public controls::FormWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForma2(QWidget *parent = nullptr);
+    ~TForma2() override;
+
+public Q_SLOTS:
+    void button1Click(); // "Узнать результат"
+    void Button2Click(); // "Начать заново"
+    void Button3Click(); // "В меню"
+
+protected:
+    void closeRequested() override;
+
+private:
+    void reset();
+    controls::ScoreLine scoreLine() const;
+
+    const std::unique_ptr<Ui::TForma2> ui;
+    std::int32_t CorrectCount = 0;
+};
+
+// The program's one part B window, created hidden at start-up.
+extern TForma2 *Forma2;

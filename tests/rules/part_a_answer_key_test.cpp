@@ -1,0 +1,119 @@
+#include "part_a/answer_key.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using part_a::AnswerSheet;
+using Change = std::function<void(AnswerSheet &)>;
+
+// The right answer to each question, 1 to 9, as a change to a sheet.
+const std::vector<Change> &rightAnswers()
+{
+    static const std::vector<Change> answers{
+        [](AnswerSheet &s) { s.state = 0; },
+        [](AnswerSheet &s) { s.kineticEnergy = 1; },
+        [](AnswerSheet &s) { s.ammeter = 0; },
+        [](AnswerSheet &s) {
+            s.instruments = {2, 1, 0};
+        },
+        [](AnswerSheet &s) {
+            s.portraits = {2, 1, 0};
+        },
+        [](AnswerSheet &s) {
+            s.dielectrics = {true, false, true, false};
+        },
+        [](AnswerSheet &s) {
+            s.energyChanges = {true, true};
+        },
+        [](AnswerSheet &s) { s.tension = u"4000"; },
+        [](AnswerSheet &s) {
+            s.graphs = {false, false, false, true};
+        },
+    };
+    return answers;
+}
+
+AnswerSheet fullyRight()
+{
+    AnswerSheet sheet;
+    for (const Change &answer : rightAnswers())
+        answer(sheet);
+    return sheet;
+}
+
+AnswerSheet changed(AnswerSheet sheet, const Change &change)
+{
+    change(sheet);
+    return sheet;
+}
+
+struct JudgeCase
+{
+    const char *name;
+    AnswerSheet sheet;
+    std::optional<std::int32_t> expected;
+};
+
+TEST(rules, part_a_judge)
+{
+    const AnswerSheet right = fullyRight();
+    const std::vector<JudgeCase> cases{
+        {"all right", right, 9},
+        {"nothing answered", AnswerSheet{}, 0},
+        {"question 4, first list wrong", changed(right, [](auto &s) { s.instruments[0] = 1; }), 8},
+        {"question 4, last list empty", changed(right, [](auto &s) { s.instruments[2] = -1; }), 8},
+        {"portraits swapped",
+         changed(right,
+                 [](auto &s) {
+                     s.portraits = {1, 2, 0};
+                 }),
+         8},
+        {"all four dielectrics checked",
+         changed(right,
+                 [](auto &s) {
+                     s.dielectrics = {true, true, true, true};
+                 }),
+         8},
+        {"fourth box checked too", changed(right, [](auto &s) { s.dielectrics[3] = true; }), 8},
+        {"one dielectric missing", changed(right, [](auto &s) { s.dielectrics[2] = false; }), 8},
+        {"one energy change missing", changed(right, [](auto &s) { s.energyChanges[1] = false; }),
+         8},
+        {"third graph chosen",
+         changed(right,
+                 [](auto &s) {
+                     s.graphs = {false, false, true, false};
+                 }),
+         8},
+        {"tension in hexadecimal", changed(right, [](auto &s) { s.tension = u"$FA0"; }), 9},
+        {"tension with a leading zero", changed(right, [](auto &s) { s.tension = u"04000"; }), 9},
+        {"tension wrong", changed(right, [](auto &s) { s.tension = u"400"; }), 8},
+        {"tension empty", changed(right, [](auto &s) { s.tension.clear(); }), 8},
+        {"tension with a trailing blank", changed(right, [](auto &s) { s.tension = u"4000 "; }),
+         std::nullopt},
+        {"tension with a decimal comma", changed(right, [](auto &s) { s.tension = u"4000,0"; }),
+         std::nullopt},
+        {"tension in error, nothing else answered", changed({}, [](auto &s) { s.tension = u"Н"; }),
+         std::nullopt},
+    };
+    for (const JudgeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(part_a::judge(c.sheet), c.expected);
+    }
+}
+
+TEST(rules, part_a_each_question_alone)
+{
+    for (std::size_t question = 0; question < rightAnswers().size(); ++question) {
+        SCOPED_TRACE("only question " + std::to_string(question + 1));
+        AnswerSheet sheet;
+        rightAnswers()[question](sheet);
+        EXPECT_EQ(part_a::judge(sheet), 1);
+    }
+}
+
+} // namespace

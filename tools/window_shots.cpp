@@ -1,0 +1,72 @@
+// Renders each window of the program to a PNG file, for the README:
+//   window_shots <output-dir>
+// It runs on Qt's offscreen platform, so it needs no display.
+#include "app/menu.h"
+#include "controls/application_look.h"
+#include "part_a/Unit1.h"
+#include "part_b/uni.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool save(QWidget *window, const QDir &dir, const char *name)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    if (window->grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+template <typename Control> Control *control(QWidget *window, const char *name)
+{
+    return window->findChild<Control *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_shots <output-dir>\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    controls::setUpApplicationLook(app);
+
+    bool ok = true;
+    // The name prompt runs modally inside the menu's constructor; picture it, then type a name.
+    QTimer::singleShot(0, [&] {
+        QWidget *prompt = QApplication::activeModalWidget();
+        ok = save(prompt, dir, "prompt.png") && ok;
+        control<QLineEdit>(prompt, "")->setText(QStringLiteral("Маша"));
+        control<QPushButton>(prompt, "")->click();
+    });
+    const auto menu = std::make_unique<Tforma>();
+    forma = menu.get();
+    const auto partA = std::make_unique<TForm1>();
+    Form1 = partA.get();
+    const auto partB = std::make_unique<TForma2>();
+    Forma2 = partB.get();
+
+    ok = save(menu.get(), dir, "menu.png") && ok;
+    ok = save(partA.get(), dir, "part_a.png") && ok;
+
+    control<QLineEdit>(partB.get(), "Edit1")->setText(QStringLiteral("659"));
+    control<QLineEdit>(partB.get(), "Edit2")->setText(QStringLiteral("380"));
+    control<QAbstractButton>(partB.get(), "RadioButton1")->setChecked(true);
+    control<QPushButton>(partB.get(), "button1")->click();
+    ok = save(partB.get(), dir, "part_b.png") && ok;
+    return ok ? 0 : 1;
+}
