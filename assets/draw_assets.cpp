@@ -150,18 +150,19 @@ QImage drawIcon()
 
 // The circuit is a rectangle of wire: the cell on the top side with the voltmeter bridged
 // across it above, the ammeter on the left side, the resistor at the bottom and the switch on
-// the right side.
+// the right side. In the part A window the question text above covers the picture's top 24
+// pixels and the next question's text its bottom 13, so everything stays between those bands.
 namespace circuit {
 
 const QSize size(238, 201);
 constexpr qreal left = 44.0;
 constexpr qreal right = 196.0;
-constexpr qreal top = 90.0;
-constexpr qreal bottom = 162.0;
+constexpr qreal top = 98.0;
+constexpr qreal bottom = 150.0;
 constexpr qreal middle = (left + right) / 2.0;
 constexpr qreal bridgeLeft = 76.0;
 constexpr qreal bridgeRight = 164.0;
-constexpr qreal bridgeTop = 34.0;
+constexpr qreal bridgeTop = 48.0;
 constexpr qreal meterRadius = 16.0;
 constexpr qreal wireWidth = 2.5;
 constexpr int letterPixels = 20; // A and V in the meters
@@ -196,8 +197,8 @@ void drawResistor(QPainter &painter)
 // An open switch: the lever is hinged at the lower contact and stands away from the upper one.
 void drawOpenSwitch(QPainter &painter)
 {
-    const QPointF upper(right, 102.0);
-    const QPointF hinge(right, 146.0);
+    const QPointF upper(right, top + 12.0);
+    const QPointF hinge(right, bottom - 14.0);
     painter.fillRect(QRectF(right - 3.0, upper.y(), 6.0, hinge.y() - upper.y()), Qt::white);
     painter.drawLine(hinge, QPointF(right + 24.0, upper.y() + 6.0));
     painter.setBrush(Qt::white);
@@ -238,9 +239,9 @@ QImage draw()
     drawMeter(painter, QPointF(middle, bridgeTop), QStringLiteral("V"));
 
     drawNumber(painter, QPointF(left - 28.0, (top + bottom) / 2.0), 1);
-    drawNumber(painter, QPointF(middle, bottom + 24.0), 2);
-    drawNumber(painter, QPointF(middle + meterRadius + 16.0, bridgeTop - 20.0), 3);
-    drawNumber(painter, QPointF(middle, top + 32.0), 4);
+    drawNumber(painter, QPointF(middle, bottom + 22.0), 2);
+    drawNumber(painter, QPointF(middle + meterRadius + 14.0, bridgeTop), 3);
+    drawNumber(painter, QPointF(middle, top + 28.0), 4);
     return image;
 }
 

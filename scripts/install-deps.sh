@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-liberation2
+  fonts-liberation2 locales-all
   googletest libgtest-dev
   xvfb xdotool x11-utils xauth
 )

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace testing_support {
+
+// Waits, from inside the nested event loop of a dialog that is about to run modally, for the
+// dialog to appear and then hands it to `action` (which typically types into it and dismisses
+// it). Gives up after `timeoutMs`, so that a dialog that never comes cannot hang the test; the
+// caller sees that through its own checks.
+void whenModalAppears(std::function<void(QWidget *dialog)> action, int timeoutMs = 5000);
+
+// What a modal message box showed, recorded before it was dismissed with its OK button.
+struct ShownMessage
+{
+    QString title;
+    QString text;
+    int icon = 0; // QMessageBox::Icon
+};
+
+} // namespace testing_support
