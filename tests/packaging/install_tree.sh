@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs the build into a fresh DESTDIR with the prefix /usr and checks that the program, its
+# desktop entry, icon and metainfo file are where the desktop looks for them.
+# Usage: install_tree.sh BUILD-DIR DESTDIR APP-ID
+set -eu
+. "$(dirname "$0")/checks.sh"
+build=$1
+stage=$2
+id=$3
+
+rm -rf "$stage"
+log=$(DESTDIR=$stage cmake --install "$build" --prefix /usr 2>&1) ||
+    fail "cmake --install failed:
+$log"
+
+expect_executable "$stage/usr/bin/fiztest"
+expect_file "$stage/usr/share/applications/$id.desktop"
+expect_file "$stage/usr/share/icons/hicolor/256x256/apps/$id.png"
+expect_file "$stage/usr/share/metainfo/$id.metainfo.xml"
+expect_file "$stage/usr/share/doc/fiztest/copyright"
+echo "installed into $stage"
