@@ -9,6 +9,8 @@ packages=(
   fonts-liberation2 locales-all
   googletest libgtest-dev
   xvfb xdotool x11-utils xauth
+  x11-apps netpbm
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
