@@ -19,21 +19,37 @@
 
 #include <memory>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FIZTEST_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef FIZTEST_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
 
 constexpr int rounds = 10000;
 constexpr int warmUpRounds = 1000;
-// Allowed growth of the resident set after the warm-up; a leak of about a hundred bytes a
+// Allowed growth of the memory in use after the warm-up; a leak of about a hundred bytes a
 // round would exceed it.
 constexpr qint64 allowedGrowthKiB = 1024;
 
-qint64 residentKiB()
+// The memory the process holds: its resident set. AddressSanitizer keeps freed blocks in
+// quarantine, so there the resident set grows whatever the program does and its count of live
+// heap bytes is taken instead.
+qint64 memoryInUseKiB()
 {
+#ifdef FIZTEST_ADDRESS_SANITIZER
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     static const QRegularExpression rss(QStringLiteral("VmRSS:\\s+(\\d+) kB"));
     return rss.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+#endif
 }
 
 template <typename Control> Control *control(QWidget *window, const char *name)
@@ -193,11 +209,11 @@ void LongSession::resultsStayRightAndMemoryFlat()
         if (i % 100 == 0)
             QCoreApplication::processEvents();
         if (i + 1 == warmUpRounds)
-            afterWarmUp = residentKiB();
+            afterWarmUp = memoryInUseKiB();
     }
     QCoreApplication::processEvents();
-    const qint64 atEnd = residentKiB();
-    qInfo("resident set after warm-up %lld KiB, after %d rounds %lld KiB", afterWarmUp, rounds,
+    const qint64 atEnd = memoryInUseKiB();
+    qInfo("memory in use after warm-up %lld KiB, after %d rounds %lld KiB", afterWarmUp, rounds,
           atEnd);
     QVERIFY(afterWarmUp > 0);
     QVERIFY2(atEnd - afterWarmUp <= allowedGrowthKiB,
