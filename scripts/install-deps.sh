@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 locales-all
   googletest libgtest-dev
   xvfb xdotool x11-utils xauth
+  libbenchmark-dev libxcb1-dev libxcb-xtest0-dev
   clang libclang-rt-14-dev llvm
   x11-apps netpbm
   desktop-file-utils appstream dpkg-dev
