@@ -85,11 +85,16 @@ void FormWindow::changeEvent(QEvent *event)
     }
 }
 
-void FormWindow::hideEvent(QHideEvent *event)
+void FormWindow::setVisible(bool visible)
 {
-    QWidget::hideEvent(event);
-    if (!isActiveWindow())
-        return;
+    const bool handOver = !visible && isActiveWindow();
+    QWidget::setVisible(visible);
+    if (handOver)
+        activatePrevious();
+}
+
+void FormWindow::activatePrevious()
+{
     const auto &windows = activationOrder();
     const auto next = std::find_if(windows.rbegin(), windows.rend(), [this](FormWindow *window) {
         return window != this && window->isVisible();

@@ -21,6 +21,11 @@ public:
     // visible that only brings it to the front.
     void showAndActivate();
 
+    // A window that goes away while active hands the activation to the program's window that was
+    // active most recently before it and is still visible (normally the menu). Decided here, not
+    // in hideEvent(): Qt forgets the active window before it sends the hide event.
+    void setVisible(bool visible) override;
+
 protected:
     // Turns the loaded description into the window's frame; call right after setupUi().
     void setUpFrame();
@@ -31,9 +36,9 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // A window that goes away while active hands the activation to the program's window that was
-    // active most recently before it and is still visible (normally the menu).
-    void hideEvent(QHideEvent *event) override;
+
+private:
+    void activatePrevious();
 };
 
 } // namespace controls

@@ -2,6 +2,7 @@
 
 #include "controls/system_colors.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace controls {
@@ -15,20 +16,40 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     document()->setDocumentMargin(1);
-
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, systemColor(SystemColor::Window));
-    setPalette(pal);
+    useSystemBackground();
 }
 
 QStringList Memo::lines() const
 {
-    return toPlainText().split(QLatin1Char('\n'));
+    // Block by block: toPlainText() would turn no-break spaces into plain ones.
+    QStringList texts;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        texts << block.text();
+    return texts;
 }
 
 void Memo::setLines(const QStringList &lines)
 {
     setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void Memo::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        useSystemBackground();
+}
+
+void Memo::useSystemBackground()
+{
+    const QColor background = systemColor(SystemColor::Window);
+    QPalette pal = palette();
+    if (pal.isBrushSet(QPalette::Active, QPalette::Base) &&
+        pal.color(QPalette::Active, QPalette::Base) == background &&
+        pal.color(QPalette::Inactive, QPalette::Base) == background)
+        return;
+    pal.setColor(QPalette::Base, background);
+    setPalette(pal);
 }
 
 } // namespace controls

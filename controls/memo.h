@@ -18,6 +18,14 @@ public:
 
     QStringList lines() const;
     void setLines(const QStringList &lines);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // A palette given later (a window's description gives one with the text colour alone)
+    // replaces the whole palette, so the background colour is put back after each change.
+    void useSystemBackground();
 };
 
 } // namespace controls

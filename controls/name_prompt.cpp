@@ -60,8 +60,21 @@ void NamePrompt::arrange()
     m_cancel->setGeometry(QRect(QPoint(mulDiv(92, x, 4), buttonTop), buttonSize));
 
     setFixedSize(mulDiv(180, x, 4), buttonTop + buttonSize.height() + 13);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+}
+
+void NamePrompt::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnPrimaryScreen();
+}
+
+void NamePrompt::centreOnPrimaryScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = frameGeometry();
+    move(screen->geometry().center() - (frame.center() - frame.topLeft()));
 }
 
 QString NamePrompt::result() const

@@ -28,8 +28,14 @@ public:
 
     static constexpr int maxLength = 255;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void arrange();
+    // Centres the whole window, frame included, on the primary screen; the frame is known
+    // only once the window is being shown.
+    void centreOnPrimaryScreen();
 
     QString m_defaultText;
     QLabel *m_prompt;

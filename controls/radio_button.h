@@ -7,6 +7,10 @@ namespace controls {
 // A radio button grouped with the other radio buttons of its parent: checking one unchecks the
 // others, while unchecking from code unchecks only this one (Qt alone refuses to uncheck the
 // checked button of an exclusive group).
+//
+// The grouping is an exclusive QButtonGroup per parent rather than Qt's auto-exclusive buttons:
+// those count the radio buttons of the parent's descendants in as well, so that a RadioGroup's
+// checked item on the same window keeps a free button from being unchecked.
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -17,6 +21,15 @@ public:
 
     // Hides QAbstractButton::setChecked so that setChecked(false) always takes effect.
     void setChecked(bool checked);
+
+protected:
+    // A click anywhere on the button checks it, not only on its circle and text: a group's
+    // items are as wide as the group.
+    bool hitButton(const QPoint &pos) const override;
+    bool event(QEvent *event) override;
+
+private:
+    void joinSiblings();
 };
 
 } // namespace controls

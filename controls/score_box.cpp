@@ -21,13 +21,19 @@ void ScoreBox::useWholeWidth()
     QStyleOptionFrame option;
     initStyleOption(&option);
     const int contentsInset = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).left();
-    const int margin = -(lineEditInnerMargin + contentsInset);
-    setTextMargins(margin, 0, margin, 0);
+    // The first character's ink starts on the first column inside the frame: a digit such as
+    // "1" that has blank space before its ink may begin over the frame, one such as "2" that has
+    // none may not. On the right the text may run up to the box's edge.
+    const QString shown = text();
+    const int leftBearing = shown.isEmpty() ? 0 : fontMetrics().leftBearing(shown.front());
+    setTextMargins(-(lineEditInnerMargin + leftBearing), 0, -(lineEditInnerMargin + contentsInset),
+                   0);
 }
 
 void ScoreBox::setText(const QString &text)
 {
     QLineEdit::setText(text);
+    useWholeWidth();
     setCursorPosition(0);
 }
 
@@ -39,7 +45,7 @@ bool ScoreBox::fits(const QString &text) const
 void ScoreBox::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         useWholeWidth();
 }
 

@@ -8,12 +8,34 @@
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+
+// A radio group makes its buttons when its items are set, which the generated code does only
+// after it has laid down the designed tab order, and it leaves the group itself out of that order
+// because the group takes no focus. So the buttons are put in after the control before the group.
+void putInTabOrder(QWidget *before, const controls::RadioGroup &group)
+{
+    QWidget *previous = before;
+    for (int i = 0; controls::RadioButton *button = group.button(i); ++i) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent)
     : controls::FormWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     setUpFrame();
     controls::placeBoxesOverBlanks(scoreLine());
+    // Question 9's radio buttons sit on a panel of their own (GraphChoices): a radio button that
+    // takes the focus takes the Tab stop from every other one under its parent, however deep, and
+    // on the window itself that would include the groups' buttons.
+    putInTabOrder(ui->Memo1, *ui->RadioGroup1);
+    putInTabOrder(ui->Memo2, *ui->RadioGroup2);
+    putInTabOrder(ui->Memo3, *ui->RadioGroup3);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

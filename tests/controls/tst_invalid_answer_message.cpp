@@ -1,0 +1,132 @@
+// The "not a number" message: what it shows, that it holds every window until dismissed, and
+// that the learner is returned to the window they were in.
+#include "controls/application_look.h"
+#include "controls/invalid_answer_message.h"
+#include "tests/support/modal.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// A top-level window with one button, standing for one of the program's windows.
+class ButtonWindow : public QWidget
+{
+public:
+    explicit ButtonWindow(const QString &name, QPoint position)
+    {
+        setObjectName(name);
+        setGeometry(QRect(position, QSize(200, 100)));
+        m_button.setGeometry(20, 20, 100, 30);
+    }
+
+    QPushButton &button() { return m_button; }
+
+    // Clicks the button the way the window system delivers a click, so that a window blocked
+    // by a modal dialog does not get it.
+    void clickButtonOnScreen()
+    {
+        QTest::mouseClick(windowHandle(), Qt::LeftButton, {},
+                          m_button.mapTo(this, m_button.rect().center()));
+    }
+
+private:
+    QPushButton m_button{QStringLiteral("Узнать результат"), this};
+};
+
+void showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+}
+
+// What the message box was while it showed.
+struct SeenMessage
+{
+    QString objectName;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    int clicksThroughToOtherWindow = -1;
+};
+
+} // namespace
+
+class InvalidAnswerMessageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void showsModalErrorAndRestoresActiveWindow_data();
+    void showsModalErrorAndRestoresActiveWindow();
+};
+
+void InvalidAnswerMessageTest::initTestCase()
+{
+    controls::setUpApplicationLook(*qApp);
+}
+
+void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow_data()
+{
+    QTest::addColumn<bool>("ownerActive");
+    QTest::newRow("over the active window") << true;
+    QTest::newRow("while another window is active") << false;
+}
+
+void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
+{
+    QFETCH(bool, ownerActive);
+
+    ButtonWindow owner(QStringLiteral("owner"), {100, 100});
+    ButtonWindow other(QStringLiteral("other"), {400, 100});
+    showActive(other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    showActive(owner);
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+
+    // Without the message, such a click reaches the other window's button.
+    QSignalSpy otherClicks(&other.button(), &QPushButton::clicked);
+    other.clickButtonOnScreen();
+    QCOMPARE(otherClicks.size(), 1);
+    otherClicks.clear();
+
+    QWidget &active = ownerActive ? static_cast<QWidget &>(owner) : other;
+    active.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&active));
+
+    SeenMessage seen;
+    testing_support::whenModalAppears([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box)
+            return;
+        seen.objectName = box->objectName();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons.append(box->standardButton(button));
+        seen.modality = box->windowModality();
+        other.clickButtonOnScreen();
+        seen.clicksThroughToOtherWindow = static_cast<int>(otherClicks.size());
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    controls::showInvalidAnswerMessage(&owner);
+
+    QCOMPARE(seen.objectName, QStringLiteral("InvalidAnswerMessage"));
+    QCOMPARE(seen.title, QStringLiteral("Ошибка"));
+    QCOMPARE(seen.text, QStringLiteral("Введен нечисловой ответ"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(seen.clicksThroughToOtherWindow, 0);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QTRY_COMPARE(QApplication::activeWindow(), &active);
+}
+
+QTEST_MAIN(InvalidAnswerMessageTest)
+#include "tst_invalid_answer_message.moc"

@@ -1,0 +1,229 @@
+// NamePrompt: its measures, what it returns for each way of closing it, and where it appears.
+#include "controls/application_look.h"
+#include "controls/mul_div.h"
+#include "controls/name_prompt.h"
+#include "tests/controls/typing.h"
+#include "tests/support/modal.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+const QString caption = QStringLiteral("Внимание");
+const QString prompt = QStringLiteral("Введите Ваше имя");
+const QString defaultName = QStringLiteral("Ульвир");
+
+QPushButton *buttonWithText(QWidget *dialog, const QString &text)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+// How the learner fills the edit in.
+enum class Entry { Keep, Type, Paste, Erase };
+// How the learner leaves the dialog.
+enum class Finish { OkButton, EnterInEdit, CancelButton, Escape, Close, Reject };
+
+void enter(QLineEdit *edit, Entry entry, const QString &text)
+{
+    switch (entry) {
+    case Entry::Keep:
+        break;
+    case Entry::Type:
+        controls_testing::typeText(edit, text);
+        break;
+    case Entry::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::Erase:
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        break;
+    }
+}
+
+void finish(QWidget *dialog, QLineEdit *edit, Finish how)
+{
+    switch (how) {
+    case Finish::OkButton:
+        QTest::mouseClick(buttonWithText(dialog, QStringLiteral("OK")), Qt::LeftButton);
+        break;
+    case Finish::EnterInEdit:
+        QTest::keyClick(edit, Qt::Key_Return);
+        break;
+    case Finish::CancelButton:
+        QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+        break;
+    case Finish::Escape:
+        QTest::keyClick(edit, Qt::Key_Escape);
+        break;
+    case Finish::Close:
+        dialog->close();
+        break;
+    case Finish::Reject:
+        qobject_cast<QDialog *>(dialog)->reject();
+        break;
+    }
+}
+
+// What the dialog showed while it was up.
+struct Seen
+{
+    bool editHadFocus = false;
+    QString selected;
+    QRect frame;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(Finish)
+
+class NamePromptTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void measuresFollowFont_data();
+    void measuresFollowFont();
+    void returnsWhatTheLearnerChose_data();
+    void returnsWhatTheLearnerChose();
+    void appearsReadyForTyping();
+};
+
+void NamePromptTest::initTestCase()
+{
+    controls::setUpApplicationLook(*qApp);
+}
+
+void NamePromptTest::measuresFollowFont_data()
+{
+    QTest::addColumn<QString>("promptText");
+    QTest::newRow("one-line prompt") << prompt;
+    QTest::newRow("prompt wrapped on two lines")
+        << QStringLiteral("Введите, пожалуйста, Ваше имя полностью, как оно записано в журнале");
+}
+
+void NamePromptTest::measuresFollowFont()
+{
+    QFETCH(QString, promptText);
+    controls::NamePrompt dialog(caption, promptText, defaultName);
+
+    const QFontMetrics metrics(dialog.font());
+    const int x = metrics.horizontalAdvance(
+                      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                  52;
+    const int y = metrics.height();
+    const auto *label = dialog.findChild<QLabel *>();
+    const auto *edit = dialog.findChild<QLineEdit *>();
+    const QPushButton *ok = buttonWithText(&dialog, QStringLiteral("OK"));
+    const QPushButton *cancel = buttonWithText(&dialog, QStringLiteral("Cancel"));
+    QVERIFY(label && edit && ok && cancel);
+
+    QCOMPARE(dialog.windowTitle(), caption);
+    QCOMPARE(label->text(), promptText);
+    QCOMPARE(label->pos(), QPoint(controls::mulDiv(8, x, 4), controls::mulDiv(8, y, 8)));
+    // The label is tall enough for its whole (possibly wrapped) text.
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QCOMPARE(edit->geometry(), QRect(controls::mulDiv(8, x, 4), label->geometry().bottom() + 1 + 5,
+                                     controls::mulDiv(164, x, 4), edit->height()));
+    const QSize buttonSize(controls::mulDiv(50, x, 4), controls::mulDiv(14, y, 8));
+    const int buttonTop = edit->geometry().bottom() + 1 + 15;
+    QCOMPARE(ok->geometry(), QRect(QPoint(controls::mulDiv(38, x, 4), buttonTop), buttonSize));
+    QCOMPARE(cancel->geometry(), QRect(QPoint(controls::mulDiv(92, x, 4), buttonTop), buttonSize));
+
+    const QSize client(controls::mulDiv(180, x, 4), buttonTop + buttonSize.height() + 13);
+    QCOMPARE(dialog.size(), client);
+    QCOMPARE(dialog.minimumSize(), client);
+    QCOMPARE(dialog.maximumSize(), client);
+}
+
+void NamePromptTest::returnsWhatTheLearnerChose_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<Finish>("how");
+    QTest::addColumn<QString>("expected");
+
+    const QString name = QStringLiteral("Иван");
+    const QString tooLong(300, QChar(u'я'));
+    const QString cutToLimit(controls::NamePrompt::maxLength, QChar(u'я'));
+    const QString emoji = QStringLiteral("Ваня 😀👍🏽");
+    const QString rightToLeft = QStringLiteral("שלום עולם");
+
+    QTest::newRow("OK keeps the default")
+        << Entry::Keep << QString() << Finish::OkButton << defaultName;
+    QTest::newRow("OK with an edited name") << Entry::Type << name << Finish::OkButton << name;
+    QTest::newRow("OK with the name erased")
+        << Entry::Erase << QString() << Finish::OkButton << QString();
+    QTest::newRow("Enter in the edit") << Entry::Type << name << Finish::EnterInEdit << name;
+    QTest::newRow("Cancel") << Entry::Type << name << Finish::CancelButton << defaultName;
+    QTest::newRow("Esc") << Entry::Type << name << Finish::Escape << defaultName;
+    QTest::newRow("closed") << Entry::Type << name << Finish::Close << defaultName;
+    QTest::newRow("rejected") << Entry::Erase << QString() << Finish::Reject << defaultName;
+    QTest::newRow("typed past the limit")
+        << Entry::Type << tooLong << Finish::OkButton << cutToLimit;
+    QTest::newRow("pasted past the limit")
+        << Entry::Paste << tooLong << Finish::OkButton << cutToLimit;
+    QTest::newRow("emoji") << Entry::Paste << emoji << Finish::OkButton << emoji;
+    QTest::newRow("right-to-left")
+        << Entry::Paste << rightToLeft << Finish::EnterInEdit << rightToLeft;
+}
+
+void NamePromptTest::returnsWhatTheLearnerChose()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, input);
+    QFETCH(Finish, how);
+    QFETCH(QString, expected);
+
+    bool appeared = false;
+    testing_support::whenModalAppears([&](QWidget *dialog) {
+        appeared = true;
+        auto *edit = dialog->findChild<QLineEdit *>();
+        enter(edit, entry, input);
+        finish(dialog, edit, how);
+    });
+    const QString result = controls::NamePrompt::ask(caption, prompt, defaultName);
+    QVERIFY(appeared);
+    QCOMPARE(result, expected);
+}
+
+void NamePromptTest::appearsReadyForTyping()
+{
+    Seen seen;
+    testing_support::whenModalAppears([&](QWidget *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>();
+        seen.editHadFocus = QApplication::focusWidget() == edit;
+        seen.selected = edit->selectedText();
+        seen.frame = dialog->frameGeometry();
+        // Typing replaces the selected default.
+        controls_testing::typeText(edit, QStringLiteral("Петя"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QCOMPARE(controls::NamePrompt::ask(caption, prompt, defaultName), QStringLiteral("Петя"));
+
+    QVERIFY(seen.editHadFocus);
+    QCOMPARE(seen.selected, defaultName);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    const QPoint offCentre = seen.frame.center() - screenCentre;
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("frame %1,%2 %3 x %4")
+                            .arg(seen.frame.x())
+                            .arg(seen.frame.y())
+                            .arg(seen.frame.width())
+                            .arg(seen.frame.height())));
+}
+
+QTEST_MAIN(NamePromptTest)
+#include "tst_name_prompt.moc"

@@ -1,0 +1,200 @@
+// RadioGroup's layout and checked item, and RadioButton's grouping and unchecking.
+#include "controls/application_look.h"
+#include "controls/design_fonts.h"
+#include "controls/radio_button.h"
+#include "controls/radio_group.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+class RadioGroupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void itemsSpreadInOneColumn_data();
+    void itemsSpreadInOneColumn();
+    void itemIndexFollowsClicks();
+    void groupsOnOneParentAreIndependent();
+    void tabReachesEveryGroup();
+    void uncheckingFromCode();
+};
+
+void RadioGroupTest::initTestCase()
+{
+    controls::setUpApplicationLook(*qApp);
+}
+
+void RadioGroupTest::itemsSpreadInOneColumn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("question 2") << QSize(313, 105)
+                                << QStringList{QStringLiteral("Увеличилась в 9 раз"),
+                                               QStringLiteral("Уменьшилась в 9 раз"),
+                                               QStringLiteral("Увеличилась в 3 раза"),
+                                               QStringLiteral("Уменьшилась в 3 раза")};
+    QTest::newRow("question 3") << QSize(145, 145)
+                                << QStringList{QStringLiteral("1"), QStringLiteral("2"),
+                                               QStringLiteral("3"), QStringLiteral("4")};
+    QTest::newRow("two items") << QSize(200, 80)
+                               << QStringList{QStringLiteral("Да"), QStringLiteral("Нет")};
+    QTest::newRow("three items, uneven division")
+        << QSize(200, 100)
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+}
+
+void RadioGroupTest::itemsSpreadInOneColumn()
+{
+    QFETCH(QSize, size);
+    QFETCH(QStringList, items);
+
+    // In the order the windows are built: geometry, items, then the designed font.
+    controls::RadioGroup group;
+    group.resize(size);
+    group.setItems(items);
+    QFont font = controls::designFont(13, &group);
+    font.setBold(true);
+    group.setFont(font);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+
+    QCOMPARE(group.items(), items);
+    const int titleLine = group.fontMetrics().height();
+    const QRect inside = group.rect().adjusted(2, 2, -2, -2); // within the frame
+    const QRect first = group.button(0)->geometry();
+    QVERIFY2(first.top() >= titleLine, qPrintable(QString::number(first.top())));
+    const int step = items.size() > 1 ? group.button(1)->y() - first.y() : first.height();
+    for (int i = 0; i < items.size(); ++i) {
+        const QRect item = group.button(i)->geometry();
+        QVERIFY2(inside.contains(item), qPrintable(QString::number(i)));
+        QCOMPARE(item.x(), first.x());
+        QCOMPARE(item.width(), first.width());
+        QCOMPARE(item.height(), first.height());
+        QCOMPARE(item.y(), first.y() + i * step);
+        // The whole text fits its row.
+        QVERIFY(item.height() >= group.button(i)->sizeHint().height());
+    }
+    // Spread over the box's height, not bunched at its top.
+    const int lastBottom = group.button(static_cast<int>(items.size()) - 1)->geometry().bottom();
+    QVERIFY2(group.height() - 1 - lastBottom < step, qPrintable(QString::number(lastBottom)));
+    QCOMPARE(group.button(static_cast<int>(items.size())), nullptr);
+}
+
+void RadioGroupTest::itemIndexFollowsClicks()
+{
+    controls::RadioGroup group;
+    group.resize(145, 145);
+    group.setItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QSignalSpy changes(&group, &controls::RadioGroup::itemIndexChanged);
+
+    QCOMPARE(group.itemIndex(), -1);
+    // A click anywhere on an item's row chooses it, not only on its circle and text.
+    QTest::mouseClick(group.button(2), Qt::LeftButton);
+    QCOMPARE(group.itemIndex(), 2);
+    QTest::mouseClick(group.button(0), Qt::LeftButton, {},
+                      QPoint(5, group.button(0)->height() / 2));
+    QCOMPARE(group.itemIndex(), 0);
+    QVERIFY(!group.button(2)->isChecked());
+
+    group.setItemIndex(-1);
+    QCOMPARE(group.itemIndex(), -1);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!group.button(i)->isChecked());
+
+    group.setItemIndex(1);
+    QCOMPARE(group.itemIndex(), 1);
+    QCOMPARE(changes.size(), 4);
+    const QList<int> reported{changes.at(0).at(0).toInt(), changes.at(1).at(0).toInt(),
+                              changes.at(2).at(0).toInt(), changes.at(3).at(0).toInt()};
+    QCOMPARE(reported, (QList<int>{2, 0, -1, 1}));
+}
+
+void RadioGroupTest::groupsOnOneParentAreIndependent()
+{
+    QWidget window;
+    controls::RadioGroup first(&window);
+    first.setGeometry(0, 0, 150, 100);
+    first.setItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    controls::RadioGroup second(&window);
+    second.setGeometry(0, 110, 150, 80);
+    second.setItems({QStringLiteral("Да"), QStringLiteral("Нет")});
+    controls::RadioButton yes(QStringLiteral("Да"), &window);
+    yes.setGeometry(200, 0, 100, 20);
+    controls::RadioButton no(QStringLiteral("Нет"), &window);
+    no.setGeometry(200, 30, 100, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(first.button(1), Qt::LeftButton);
+    QTest::mouseClick(second.button(0), Qt::LeftButton);
+    QTest::mouseClick(&yes, Qt::LeftButton);
+    QCOMPARE(first.itemIndex(), 1);
+    QCOMPARE(second.itemIndex(), 0);
+    QVERIFY(yes.isChecked());
+
+    // Free buttons on one parent are one group among themselves.
+    QTest::mouseClick(&no, Qt::LeftButton);
+    QVERIFY(!yes.isChecked());
+    QVERIFY(no.isChecked());
+    QTest::mouseClick(second.button(1), Qt::LeftButton);
+    QCOMPARE(first.itemIndex(), 1);
+    QCOMPARE(second.itemIndex(), 1);
+    QVERIFY(no.isChecked());
+}
+
+void RadioGroupTest::tabReachesEveryGroup()
+{
+    // Tab stops at one button of each group: its checked, or last focused, button.
+    QWidget window;
+    controls::RadioGroup group(&window);
+    group.setGeometry(0, 0, 150, 100);
+    group.setItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    controls::RadioButton yes(QStringLiteral("Да"), &window);
+    yes.setGeometry(200, 0, 100, 20);
+    controls::RadioButton no(QStringLiteral("Нет"), &window);
+    no.setGeometry(200, 30, 100, 20);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::mouseClick(group.button(1), Qt::LeftButton);
+    QTest::mouseClick(&yes, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), &yes);
+    QTest::keyClick(&yes, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), group.button(1));
+    QTest::keyClick(group.button(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &yes);
+}
+
+void RadioGroupTest::uncheckingFromCode()
+{
+    QWidget window;
+    controls::RadioButton yes(QStringLiteral("Да"), &window);
+    yes.setGeometry(0, 0, 100, 20);
+    controls::RadioButton no(QStringLiteral("Нет"), &window);
+    no.setGeometry(0, 30, 100, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    yes.setChecked(true);
+    yes.setChecked(false);
+    QVERIFY(!yes.isChecked());
+    QVERIFY(!no.isChecked());
+
+    // The buttons are still one group afterwards.
+    QTest::mouseClick(&yes, Qt::LeftButton);
+    QTest::mouseClick(&no, Qt::LeftButton);
+    QVERIFY(!yes.isChecked());
+    QVERIFY(no.isChecked());
+    no.setChecked(false);
+    QVERIFY(!no.isChecked());
+}
+
+QTEST_MAIN(RadioGroupTest)
+#include "tst_radio_group.moc"

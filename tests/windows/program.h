@@ -1,0 +1,88 @@
+#pragma once
+
+#include "tests/windows/message_boxes.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QWidget>
+#include <QWidgetList>
+
+#include <functional>
+#include <memory>
+
+class Tforma;
+class TForm1;
+class TForma2;
+
+namespace windows_testing {
+
+enum class Window { Menu, PartA, PartB };
+
+// What the learner does with the name prompt the menu shows while it is being created.
+using PromptAnswer = std::function<void(QWidget *prompt)>;
+
+// Replaces the offered name with `name` (empty: deletes it) and clicks OK.
+PromptAnswer typeName(const QString &name);
+PromptAnswer clickCancel();
+PromptAnswer pressEscape();
+// Takes the offered name with Enter.
+PromptAnswer pressEnter();
+
+// What the name prompt showed, and which other windows were visible while it did.
+struct PromptSeen
+{
+    bool appeared = false;
+    QString caption;
+    QString question;
+    QString offeredName;
+    QWidgetList otherVisibleWindows;
+};
+
+// The program's three windows, created as main.cpp creates them: the menu first (its name prompt
+// answered with `answer`), then part A and part B, each published in its global; then the menu is
+// shown. Every message box the windows show is recorded and dismissed. The destructor destroys
+// the windows in the reverse order and clears the globals.
+class Program
+{
+public:
+    explicit Program(PromptAnswer answer);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    Tforma &menu() const { return *m_menu; }
+    TForm1 &partA() const { return *m_partA; }
+    TForma2 &partB() const { return *m_partB; }
+    QWidget &window(Window which) const;
+
+    // Opens part A or part B as the learner does: with its "Пройти" button in the menu.
+    void open(Window testWindow) const;
+
+    const PromptSeen &prompt() const { return m_prompt; }
+    const MessageBoxes &messages() const { return m_messages; }
+
+private:
+    MessageBoxes m_messages;
+    PromptSeen m_prompt;
+    std::unique_ptr<Tforma> m_menu;
+    std::unique_ptr<TForm1> m_partA;
+    std::unique_ptr<TForma2> m_partB;
+};
+
+// The top-level widgets currently visible.
+QWidgetList visibleTopLevelWidgets();
+
+// The control of `window` with the designed name `name`; a missing control ends the test program,
+// since the window's description itself is then broken.
+template <typename Control> Control *control(const QWidget &window, const char *name)
+{
+    auto *found = window.findChild<Control *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("%s has no control %s of the expected type", qPrintable(window.objectName()), name);
+    return found;
+}
+
+} // namespace windows_testing
+
+Q_DECLARE_METATYPE(windows_testing::Window)
+Q_DECLARE_METATYPE(windows_testing::PromptAnswer)

@@ -1,0 +1,329 @@
+// Part A answered through its controls: scoring whole answer sheets, the typed tension and its
+// message, the completing lists, the done state and the ways back to an empty window.
+#include "controls/completing_combo_box.h"
+#include "controls/opaque_label.h"
+#include "controls/radio_button.h"
+#include "controls/radio_group.h"
+#include "controls/score_box.h"
+#include "part_a/Unit1.h"
+#include "tests/windows/input.h"
+#include "tests/windows/windows_test_case.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+#include <QtTest>
+
+#include <array>
+
+using namespace windows_testing;
+
+namespace {
+
+// What the learner does in part A; an empty text or -1 leaves the control untouched.
+struct Sheet
+{
+    std::array<int, 3> groupItems{-1, -1, -1}; // item clicked in RadioGroup1..3
+    std::array<QString, 3> instruments;        // typed into ComboBox1..3 (beside А, Б, В)
+    std::array<QString, 3> portraits;          // typed into ComboBox4..6
+    std::array<bool, 6> ticked{};              // CheckBox1..6 clicked
+    QString tension;                           // typed into Edit1
+    int graph = -1;                            // RadioButton1..4 clicked
+};
+
+Sheet allRight()
+{
+    Sheet sheet;
+    sheet.groupItems = {0, 1, 0};
+    sheet.instruments = {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
+    sheet.portraits = {QStringLiteral("Гей-Люссак"), QStringLiteral("Ом"), QStringLiteral("Ампер")};
+    sheet.ticked = {true, false, true, false, true, true};
+    sheet.tension = QStringLiteral("4000");
+    sheet.graph = 3;
+    return sheet;
+}
+
+template <typename Change> Sheet allRightBut(Change change)
+{
+    Sheet sheet = allRight();
+    change(sheet);
+    return sheet;
+}
+
+// How the learner leaves a scored window.
+enum class Leaving { StartAgain, BackToMenu, WindowManagerClose };
+
+template <typename Control, std::size_t N>
+std::array<Control *, N> controls(const QWidget &window, const std::array<const char *, N> &names)
+{
+    std::array<Control *, N> found{};
+    for (std::size_t i = 0; i < N; ++i)
+        found[i] = control<Control>(window, names[i]);
+    return found;
+}
+
+// Part A's controls under their roles.
+struct PartA
+{
+    explicit PartA(const QWidget &window)
+        : groups(controls<controls::RadioGroup, 3>(window,
+                                                   {"RadioGroup1", "RadioGroup2", "RadioGroup3"})),
+          lists(controls<controls::CompletingComboBox, 6>(
+              window,
+              {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"})),
+          boxes(controls<QCheckBox, 6>(window, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                                                "CheckBox5", "CheckBox6"})),
+          tension(control<QLineEdit>(window, "Edit1")),
+          graphs(controls<controls::RadioButton, 4>(
+              window, {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})),
+          check(control<QPushButton>(window, "Button1")),
+          startAgain(control<QPushButton>(window, "Button3")),
+          backToMenu(control<QPushButton>(window, "Button2")),
+          sentence(control<controls::OpaqueLabel>(window, "Label6")),
+          count(control<controls::ScoreBox>(window, "Edit2")),
+          percent(control<controls::ScoreBox>(window, "Edit3"))
+    {
+    }
+
+    void answer(const Sheet &sheet) const
+    {
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            if (sheet.groupItems[i] >= 0)
+                click(groups[i]->button(sheet.groupItems[i]));
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            typeText(lists[i], sheet.instruments[i]);
+            typeText(lists[i + 3], sheet.portraits[i]);
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (sheet.ticked[i])
+                click(boxes[i]);
+        }
+        typeText(tension, sheet.tension);
+        if (sheet.graph >= 0)
+            click(graphs[static_cast<std::size_t>(sheet.graph)]);
+    }
+
+    bool scoreLineHidden() const
+    {
+        return sentence->isHidden() && count->isHidden() && percent->isHidden();
+    }
+
+    bool showsScore(const QString &countText, const QString &percentText) const
+    {
+        return sentence->isVisible() && count->isVisible() && percent->isVisible() &&
+               count->text() == countText && percent->text() == percentText;
+    }
+
+    std::array<controls::RadioGroup *, 3> groups;
+    std::array<controls::CompletingComboBox *, 6> lists;
+    std::array<QCheckBox *, 6> boxes;
+    QLineEdit *tension;
+    std::array<controls::RadioButton *, 4> graphs;
+    QPushButton *check;
+    QPushButton *startAgain;
+    QPushButton *backToMenu;
+    controls::OpaqueLabel *sentence;
+    controls::ScoreBox *count;
+    controls::ScoreBox *percent;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sheet)
+Q_DECLARE_METATYPE(Leaving)
+
+class PartATest : public WindowsTestCase
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void check_data();
+    void check();
+    void tensionInErrorCountsNothing();
+    void typedListAnswer_data();
+    void typedListAnswer();
+    void doneStateKeepsTheResult();
+    void leaving_data();
+    void leaving();
+
+private:
+    PartA openPartA();
+};
+
+PartA PartATest::openPartA()
+{
+    program().open(Window::PartA);
+    return PartA(program().partA());
+}
+
+void PartATest::check_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("percent");
+    const auto scored = [](const char *name, const Sheet &sheet, const char *count,
+                           const char *percent) {
+        QTest::newRow(name) << sheet << false << QString::fromLatin1(count)
+                            << QString::fromLatin1(percent);
+    };
+    const auto tension = [](const char *text) {
+        return allRightBut([text](Sheet &s) { s.tension = QString::fromUtf8(text); });
+    };
+    scored("all right", allRight(), "9", "100.0");
+    scored("nothing answered", Sheet{}, "0", "0.0");
+    scored("question 4, two of three lists right",
+           allRightBut([](Sheet &s) { s.instruments[2] = QStringLiteral("2"); }), "8", "88.9");
+    scored("question 6, all four ticked",
+           allRightBut([](Sheet &s) { s.ticked[1] = s.ticked[3] = true; }), "8", "88.9");
+    scored("question 5, portraits swapped",
+           allRightBut([](Sheet &s) { std::swap(s.portraits[0], s.portraits[2]); }), "8", "88.9");
+    scored("question 8 in hexadecimal", tension("$FA0"), "9", "100.0");
+    scored("question 8 with a leading zero", tension("04000"), "9", "100.0");
+    scored("question 8 empty", tension(""), "8", "88.9");
+    for (const char *inError : {"4000 ", "4000,0"})
+        QTest::addRow("question 8 '%s'", inError)
+            << tension(inError) << true << QString() << QString();
+}
+
+void PartATest::check()
+{
+    QFETCH(Sheet, sheet);
+    QFETCH(bool, message);
+    QFETCH(QString, count);
+    QFETCH(QString, percent);
+    const PartA a = openPartA();
+    a.answer(sheet);
+    click(a.check);
+
+    if (message) {
+        QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
+        QVERIFY(a.scoreLineHidden());
+        QVERIFY(a.check->isEnabled());
+        QCOMPARE(a.tension->text(), sheet.tension);
+        QCOMPARE(a.groups[0]->itemIndex(), sheet.groupItems[0]);
+        QCOMPARE(a.lists[3]->currentText(), QStringLiteral("Гей-Люссак"));
+    } else {
+        QCOMPARE(program().messages().shown(), QStringList{});
+        QVERIFY2(a.showsScore(count, percent),
+                 qPrintable(a.count->text() + QLatin1Char('/') + a.percent->text()));
+        QVERIFY(!a.check->isEnabled());
+    }
+}
+
+void PartATest::tensionInErrorCountsNothing()
+{
+    // Every other answer is right; had they been counted with the message, the second check
+    // would show more than nine.
+    const PartA a = openPartA();
+    a.answer(allRightBut([](Sheet &s) { s.tension = QStringLiteral("4000,0"); }));
+    click(a.check);
+    QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
+
+    QTest::keyClick(a.tension, Qt::Key_A, Qt::ControlModifier);
+    typeText(a.tension, QStringLiteral("4000"));
+    click(a.check);
+    QVERIFY2(a.showsScore(QStringLiteral("9"), QStringLiteral("100.0")),
+             qPrintable(a.count->text() + QLatin1Char('/') + a.percent->text()));
+}
+
+void PartATest::typedListAnswer_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("the start of the right item") << QStringLiteral("2") << 1 << QStringLiteral("9");
+    QTest::newRow("free text") << QStringLiteral("7") << -1 << QStringLiteral("8");
+}
+
+void PartATest::typedListAnswer()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, item);
+    QFETCH(QString, count);
+    const PartA a = openPartA();
+    a.answer(allRightBut([](Sheet &s) { s.instruments[1].clear(); }));
+    controls::CompletingComboBox *besideB = a.lists[1];
+    QTest::keyClicks(besideB, typed);
+
+    QCOMPARE(besideB->currentIndex(), item);
+    QCOMPARE(besideB->currentText(), typed);
+    click(a.check);
+    QCOMPARE(a.count->text(), count);
+}
+
+void PartATest::doneStateKeepsTheResult()
+{
+    const PartA a = openPartA();
+    a.answer(allRight());
+    click(a.check);
+    QVERIFY(!a.check->isEnabled());
+
+    click(a.groups[0]->button(2));
+    click(a.boxes[1]);
+    typeText(a.tension, QStringLiteral("0"));
+    click(a.check);
+    QVERIFY(a.showsScore(QStringLiteral("9"), QStringLiteral("100.0")));
+    QVERIFY(!a.check->isEnabled());
+    QCOMPARE(program().messages().shown(), QStringList{});
+}
+
+void PartATest::leaving_data()
+{
+    QTest::addColumn<Leaving>("leaving");
+    QTest::newRow("Начать заново") << Leaving::StartAgain;
+    QTest::newRow("В меню") << Leaving::BackToMenu;
+    QTest::newRow("window manager close") << Leaving::WindowManagerClose;
+}
+
+void PartATest::leaving()
+{
+    QFETCH(Leaving, leaving);
+    const PartA a = openPartA();
+    TForm1 &window = program().partA();
+    // The list beside А holds free text, which the reset leaves alone.
+    a.answer(allRightBut([](Sheet &s) { s.instruments[0] = QStringLiteral("7"); }));
+    click(a.check);
+    QVERIFY(a.showsScore(QStringLiteral("8"), QStringLiteral("88.9")));
+
+    switch (leaving) {
+    case Leaving::StartAgain:
+        click(a.startAgain);
+        break;
+    case Leaving::BackToMenu:
+        click(a.backToMenu);
+        break;
+    case Leaving::WindowManagerClose:
+        window.windowHandle()->close();
+        break;
+    }
+    if (leaving != Leaving::StartAgain) {
+        QVERIFY(!window.isVisible());
+        program().open(Window::PartA);
+    }
+    QVERIFY(window.isVisible());
+
+    for (const controls::RadioGroup *group : a.groups)
+        QCOMPARE(group->itemIndex(), -1);
+    QCOMPARE(a.lists[0]->currentText(), QStringLiteral("7"));
+    for (const controls::CompletingComboBox *list : a.lists) {
+        QCOMPARE(list->currentIndex(), -1);
+        if (list != a.lists[0])
+            QCOMPARE(list->currentText(), QString());
+    }
+    for (const QCheckBox *box : a.boxes)
+        QVERIFY(!box->isChecked());
+    QCOMPARE(a.tension->text(), QString());
+    for (const controls::RadioButton *graph : a.graphs)
+        QVERIFY(!graph->isChecked());
+    QVERIFY(a.scoreLineHidden());
+    QVERIFY(a.check->isEnabled());
+    // Nothing of the first round is carried into the next one.
+    click(a.check);
+    QVERIFY(a.showsScore(QStringLiteral("0"), QStringLiteral("0.0")));
+}
+
+QTEST_MAIN(PartATest)
+#include "tst_part_a.moc"

@@ -1,0 +1,219 @@
+// Part B answered through its controls: scoring, the invalid-answer message, the done state and
+// the two ways back to an empty window.
+#include "controls/opaque_label.h"
+#include "controls/radio_button.h"
+#include "controls/score_box.h"
+#include "part_b/uni.h"
+#include "tests/windows/input.h"
+#include "tests/windows/windows_test_case.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+#include <QtTest>
+
+using namespace windows_testing;
+
+namespace {
+
+enum class YesNo { Unanswered, Yes, No };
+
+// How the learner leaves a scored window.
+enum class Leaving { StartAgain, BackToMenu, WindowManagerClose };
+
+// Part B's controls under their roles.
+struct PartB
+{
+    explicit PartB(const QWidget &window)
+        : heat(control<QLineEdit>(window, "Edit1")), voltage(control<QLineEdit>(window, "Edit2")),
+          yes(control<controls::RadioButton>(window, "RadioButton1")),
+          no(control<controls::RadioButton>(window, "RadioButton2")),
+          check(control<QPushButton>(window, "button1")),
+          startAgain(control<QPushButton>(window, "Button2")),
+          backToMenu(control<QPushButton>(window, "Button3")),
+          sentence(control<controls::OpaqueLabel>(window, "Label4")),
+          count(control<controls::ScoreBox>(window, "Edit3")),
+          percent(control<controls::ScoreBox>(window, "Edit4"))
+    {
+    }
+
+    void answer(const QString &heatText, const QString &voltageText, YesNo yesNo) const
+    {
+        typeText(heat, heatText);
+        typeText(voltage, voltageText);
+        if (yesNo != YesNo::Unanswered)
+            click(yesNo == YesNo::Yes ? yes : no);
+    }
+
+    bool scoreLineHidden() const
+    {
+        return sentence->isHidden() && count->isHidden() && percent->isHidden();
+    }
+
+    QLineEdit *heat;
+    QLineEdit *voltage;
+    controls::RadioButton *yes;
+    controls::RadioButton *no;
+    QPushButton *check;
+    QPushButton *startAgain;
+    QPushButton *backToMenu;
+    controls::OpaqueLabel *sentence;
+    controls::ScoreBox *count;
+    controls::ScoreBox *percent;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(YesNo)
+Q_DECLARE_METATYPE(Leaving)
+
+class PartBTest : public WindowsTestCase
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void check_data();
+    void check();
+    void answersInErrorCountNothing();
+    void doneStateKeepsTheResult();
+    void leaving_data();
+    void leaving();
+
+private:
+    PartB openPartB();
+};
+
+PartB PartBTest::openPartB()
+{
+    program().open(Window::PartB);
+    return PartB(program().partB());
+}
+
+void PartBTest::check_data()
+{
+    QTest::addColumn<QString>("heat");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<YesNo>("yesNo");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("percent");
+    const auto row = [](const char *name, const char *heat, const char *voltage, YesNo yesNo,
+                        bool message, const char *count, const char *percent) {
+        QTest::newRow(name) << QString::fromUtf8(heat) << QString::fromUtf8(voltage) << yesNo
+                            << message << QString::fromLatin1(count)
+                            << QString::fromLatin1(percent);
+    };
+    row("heat in kilojoules", "659", "380", YesNo::Yes, false, "3", "100.0");
+    row("heat in joules", "659000", "380", YesNo::Yes, false, "3", "100.0");
+    row("numbers swapped", "380", "659", YesNo::Yes, false, "1", "33.3");
+    row("only Нет, boxes empty", "", "", YesNo::No, false, "0", "0.0");
+    row("blank inside the heat", "659 000", "380", YesNo::Yes, true, "", "");
+    row("both boxes in error", "шестьсот", "380,0", YesNo::Yes, true, "", "");
+}
+
+void PartBTest::check()
+{
+    QFETCH(QString, heat);
+    QFETCH(QString, voltage);
+    QFETCH(YesNo, yesNo);
+    QFETCH(bool, message);
+    QFETCH(QString, count);
+    QFETCH(QString, percent);
+    const PartB b = openPartB();
+    b.answer(heat, voltage, yesNo);
+    click(b.check);
+
+    if (message) {
+        QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
+        QVERIFY(b.scoreLineHidden());
+        QVERIFY(b.check->isEnabled());
+        QCOMPARE(b.heat->text(), heat);
+        QCOMPARE(b.voltage->text(), voltage);
+        QCOMPARE(b.yes->isChecked(), yesNo == YesNo::Yes);
+    } else {
+        QCOMPARE(program().messages().shown(), QStringList{});
+        QVERIFY(b.sentence->isVisible() && b.count->isVisible() && b.percent->isVisible());
+        QCOMPARE(b.count->text(), count);
+        QCOMPARE(b.percent->text(), percent);
+        QVERIFY(!b.check->isEnabled());
+    }
+}
+
+void PartBTest::answersInErrorCountNothing()
+{
+    // The voltage and Да are right; had they been counted with the message, the second check
+    // would show more than three.
+    const PartB b = openPartB();
+    b.answer(QStringLiteral("659 000"), QStringLiteral("380"), YesNo::Yes);
+    click(b.check);
+    QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
+
+    QTest::keyClick(b.heat, Qt::Key_A, Qt::ControlModifier);
+    typeText(b.heat, QStringLiteral("659000"));
+    click(b.check);
+    QCOMPARE(b.count->text(), QStringLiteral("3"));
+    QCOMPARE(b.percent->text(), QStringLiteral("100.0"));
+}
+
+void PartBTest::doneStateKeepsTheResult()
+{
+    const PartB b = openPartB();
+    b.answer(QStringLiteral("659"), QStringLiteral("380"), YesNo::Yes);
+    click(b.check);
+    QVERIFY(!b.check->isEnabled());
+
+    typeText(b.voltage, QStringLiteral("1"));
+    click(b.no);
+    click(b.check);
+    QCOMPARE(b.count->text(), QStringLiteral("3"));
+    QCOMPARE(b.percent->text(), QStringLiteral("100.0"));
+    QVERIFY(!b.check->isEnabled());
+    QCOMPARE(program().messages().shown(), QStringList{});
+}
+
+void PartBTest::leaving_data()
+{
+    QTest::addColumn<Leaving>("leaving");
+    QTest::newRow("Начать заново") << Leaving::StartAgain;
+    QTest::newRow("В меню") << Leaving::BackToMenu;
+    QTest::newRow("window manager close") << Leaving::WindowManagerClose;
+}
+
+void PartBTest::leaving()
+{
+    QFETCH(Leaving, leaving);
+    const PartB b = openPartB();
+    TForma2 &window = program().partB();
+    b.answer(QStringLiteral("659"), QStringLiteral("380"), YesNo::Yes);
+    click(b.check);
+
+    switch (leaving) {
+    case Leaving::StartAgain:
+        click(b.startAgain);
+        break;
+    case Leaving::BackToMenu:
+        click(b.backToMenu);
+        break;
+    case Leaving::WindowManagerClose:
+        window.windowHandle()->close();
+        break;
+    }
+    if (leaving != Leaving::StartAgain) {
+        QVERIFY(!window.isVisible());
+        program().open(Window::PartB);
+    }
+    QVERIFY(window.isVisible());
+
+    QCOMPARE(b.heat->text(), QString());
+    QCOMPARE(b.voltage->text(), QString());
+    QVERIFY(!b.yes->isChecked() && !b.no->isChecked());
+    QVERIFY(b.scoreLineHidden());
+    QVERIFY(b.check->isEnabled());
+    // Nothing of the first round is carried into the next one.
+    click(b.check);
+    QCOMPARE(b.count->text(), QStringLiteral("0"));
+    QCOMPARE(b.percent->text(), QStringLiteral("0.0"));
+}
+
+QTEST_MAIN(PartBTest)
+#include "tst_part_b.moc"

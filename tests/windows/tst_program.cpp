@@ -1,0 +1,236 @@
+// The program as a whole: how it ends, what the desktop calls it, the frames of its windows and
+// the two test windows working side by side.
+#include "app/menu.h"
+#include "app/taskbar_title.h"
+#include "controls/radio_button.h"
+#include "controls/score_box.h"
+#include "part_a/Unit1.h"
+#include "part_b/uni.h"
+#include "tests/windows/input.h"
+#include "tests/windows/windows_test_case.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+using namespace windows_testing;
+
+namespace {
+
+constexpr int loopGuardMs = 5000;
+
+// How the learner leaves the menu.
+enum class Leaving { ExitButton, WindowManagerClose };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leaving)
+
+class ProgramTest : public WindowsTestCase
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void leavingTheMenuEndsTheEventLoop_data();
+    void leavingTheMenuEndsTheEventLoop();
+    void taskbarTitle_data();
+    void taskbarTitle();
+    void frame_data();
+    void frame();
+    void tabOrder_data();
+    void tabOrder();
+    void backToMenuActivatesTheWindowBefore();
+    void testWindowsKeepSeparateScores();
+};
+
+void ProgramTest::leavingTheMenuEndsTheEventLoop_data()
+{
+    QTest::addColumn<Leaving>("leaving");
+    QTest::newRow("Выход") << Leaving::ExitButton;
+    QTest::newRow("window manager close") << Leaving::WindowManagerClose;
+}
+
+void ProgramTest::leavingTheMenuEndsTheEventLoop()
+{
+    QFETCH(Leaving, leaving);
+    const Program &program = this->program();
+    program.open(Window::PartA);
+    program.open(Window::PartB);
+    Tforma &menu = program.menu();
+
+    QTimer::singleShot(0, &menu, [&menu, leaving] {
+        if (leaving == Leaving::ExitButton)
+            click(control<QPushButton>(menu, "Button3"));
+        else
+            menu.windowHandle()->close();
+    });
+    bool stillRunning = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [&stillRunning] {
+        stillRunning = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(loopGuardMs);
+
+    const int exitCode = QApplication::exec();
+    QVERIFY2(!stillRunning, "the event loop was still running 5 s later");
+    QCOMPARE(exitCode, 0);
+    // The program ends by leaving its loop; the close request itself is refused.
+    QVERIFY(menu.isVisible());
+}
+
+void ProgramTest::taskbarTitle_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("installed binary")
+        << QStringLiteral("/usr/bin/fiztest") << QStringLiteral("fiztest");
+    QTest::newRow("cut at the first full stop")
+        << QStringLiteral("/x/My.Program.exe") << QStringLiteral("My");
+    QTest::newRow("all but the first letter lowered")
+        << QStringLiteral("/x/ABC") << QStringLiteral("Abc");
+}
+
+void ProgramTest::taskbarTitle()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, title);
+    QCOMPARE(::taskbarTitle(executable), title);
+}
+
+void ProgramTest::frame_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("menu") << Window::Menu << QStringLiteral("Физика.Тест.") << QSize(712, 515)
+                          << QPoint(195, 119);
+    // Part A's caption ends in a Cyrillic letter, part B's in a Latin one.
+    QTest::newRow("part A") << Window::PartA << QStringLiteral("Часть \u0410") << QSize(732, 822)
+                            << QPoint(185, 107);
+    QTest::newRow("part B") << Window::PartB << QStringLiteral("Часть B") << QSize(710, 451)
+                            << QPoint(194, 121);
+}
+
+void ProgramTest::frame()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, clientSize);
+    QFETCH(QPoint, position);
+    const Program &program = this->program();
+    program.open(Window::PartA);
+    program.open(Window::PartB);
+    QWidget &shown = program.window(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+
+    QCOMPARE(shown.windowTitle(), caption);
+    QCOMPARE(shown.size(), clientSize);
+    QCOMPARE(shown.minimumSize(), clientSize);
+    QCOMPARE(shown.maximumSize(), clientSize);
+    QCOMPARE(shown.frameGeometry().topLeft(), position);
+    const Qt::WindowFlags titleBarButtons =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    QCOMPARE(shown.windowFlags() & titleBarButtons, Qt::WindowFlags());
+}
+
+void ProgramTest::tabOrder_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QStringList>("stops");
+    // Hidden score boxes are no stops. Radio buttons sharing a parent make one stop, the first
+    // of them Tab reaches (the arrow keys move between them); a group's buttons go by its name.
+    const auto stops = [](const char *names) {
+        return QString::fromLatin1(names).split(QLatin1Char(' '));
+    };
+    QTest::newRow("menu") << Window::Menu << stops("Memo1 Memo2 Button1 Memo3 Button2 Button3");
+    QTest::newRow("part A") << Window::PartA
+                            << stops("Memo1 RadioGroup1 Memo2 RadioGroup2 Memo3 RadioGroup3 "
+                                     "ComboBox1 Memo4 ComboBox2 ComboBox3 Memo5 Memo6 "
+                                     "CheckBox1 CheckBox2 CheckBox3 CheckBox4 Memo7 CheckBox5 "
+                                     "CheckBox6 Memo8 Edit1 Memo9 RadioButton1 "
+                                     "ComboBox4 ComboBox5 ComboBox6 Button1 Button2 Button3");
+    QTest::newRow("part B") << Window::PartB
+                            << stops("Memo1 Edit1 Memo2 Memo3 Edit2 RadioButton1 button1 Button2 "
+                                     "Button3");
+}
+
+void ProgramTest::tabOrder()
+{
+    QFETCH(Window, window);
+    QFETCH(QStringList, stops);
+    const Program &program = this->program();
+    if (window != Window::Menu)
+        program.open(window);
+    QWidget &form = program.window(window);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // Two rounds: the first visit of a stop must not take the next round's stops away.
+    const auto stopName = [](const QWidget *focus) {
+        if (!focus)
+            return QStringLiteral("(none)");
+        const QWidget *parent = focus->parentWidget();
+        return focus->objectName().isEmpty() && parent ? parent->objectName() : focus->objectName();
+    };
+    QStringList visited{stopName(QApplication::focusWidget())};
+    for (qsizetype i = 1; i < 2 * stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << stopName(QApplication::focusWidget());
+    }
+    QCOMPARE(visited, stops + stops);
+}
+
+void ProgramTest::backToMenuActivatesTheWindowBefore()
+{
+    const Program &program = this->program();
+    program.open(Window::PartA);
+    QVERIFY(QTest::qWaitForWindowActive(&program.partA()));
+    program.open(Window::PartB);
+    QVERIFY(QTest::qWaitForWindowActive(&program.partB()));
+
+    click(control<QPushButton>(program.partB(), "Button3"));
+    QVERIFY(QTest::qWaitForWindowActive(&program.partA()));
+    program.partA().windowHandle()->close();
+    QVERIFY(QTest::qWaitForWindowActive(&program.menu()));
+}
+
+void ProgramTest::testWindowsKeepSeparateScores()
+{
+    const Program &program = this->program();
+    program.open(Window::PartA);
+    program.open(Window::PartB);
+    TForm1 &partA = program.partA();
+    TForma2 &partB = program.partB();
+
+    typeText(control<QLineEdit>(partA, "Edit1"), QStringLiteral("4000"));
+    click(control<QPushButton>(partA, "Button1"));
+    typeText(control<QLineEdit>(partB, "Edit1"), QStringLiteral("659"));
+    typeText(control<QLineEdit>(partB, "Edit2"), QStringLiteral("380"));
+    click(control<controls::RadioButton>(partB, "RadioButton1"));
+    click(control<QPushButton>(partB, "button1"));
+
+    const auto *countA = control<controls::ScoreBox>(partA, "Edit2");
+    const auto *percentA = control<controls::ScoreBox>(partA, "Edit3");
+    QCOMPARE(countA->text(), QStringLiteral("1"));
+    QCOMPARE(percentA->text(), QStringLiteral("11.1"));
+    QCOMPARE(control<controls::ScoreBox>(partB, "Edit3")->text(), QStringLiteral("3"));
+    QCOMPARE(control<controls::ScoreBox>(partB, "Edit4")->text(), QStringLiteral("100.0"));
+
+    // Starting part B again and scoring it empty leaves part A's result as it was.
+    click(control<QPushButton>(partB, "Button2"));
+    click(control<QPushButton>(partB, "button1"));
+    QCOMPARE(control<controls::ScoreBox>(partB, "Edit3")->text(), QStringLiteral("0"));
+    QCOMPARE(control<controls::ScoreBox>(partB, "Edit4")->text(), QStringLiteral("0.0"));
+    QCOMPARE(countA->text(), QStringLiteral("1"));
+    QCOMPARE(percentA->text(), QStringLiteral("11.1"));
+    QVERIFY(!control<QPushButton>(partA, "Button1")->isEnabled());
+    QCOMPARE(program.messages().shown(), QStringList{});
+}
+
+QTEST_MAIN(ProgramTest)
+#include "tst_program.moc"
