@@ -16,6 +16,9 @@ Tforma::Tforma(QWidget *parent)
 {
     ui->setupUi(this);
     setUpFrame();
+    // Both open buttons read "Пройти"; a screen reader also says which part each one opens.
+    ui->Button1->setAccessibleName(ui->Button1->text() + QLatin1Char(' ') + ui->Label3->text());
+    ui->Button2->setAccessibleName(ui->Button2->text() + QLatin1Char(' ') + ui->Label4->text());
     connect(ui->Button1, &QPushButton::clicked, this, &Tforma::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &Tforma::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &Tforma::Button3Click);

@@ -3,6 +3,7 @@
 
 #include "part_a/Unit1.h"
 
+#include "controls/accessible_question.h"
 #include "controls/invalid_answer_message.h"
 #include "scoring/score.h"
 
@@ -30,16 +31,52 @@ TForm1::TForm1(QWidget *parent)
     ui->setupUi(this);
     setUpFrame();
     controls::placeBoxesOverBlanks(scoreLine());
-    // Question 9's radio buttons sit on a panel of their own (GraphChoices): a radio button that
-    // takes the focus takes the Tab stop from every other one under its parent, however deep, and
-    // on the window itself that would include the groups' buttons.
     putInTabOrder(ui->Memo1, *ui->RadioGroup1);
     putInTabOrder(ui->Memo2, *ui->RadioGroup2);
     putInTabOrder(ui->Memo3, *ui->RadioGroup3);
+    describeAnswersForScreenReaders();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+void TForm1::describeAnswersForScreenReaders()
+{
+    using controls::describeAnswer;
+    using controls::questionText;
+    const auto describeGroup = [](controls::RadioGroup *group, const QString &question) {
+        describeAnswer(group, question, question);
+        for (int i = 0; controls::RadioButton *button = group->button(i); ++i)
+            describeAnswer(button, {}, question);
+    };
+    describeGroup(ui->RadioGroup1, questionText(*ui->Memo1));
+    describeGroup(ui->RadioGroup2, questionText(*ui->Memo2));
+    describeGroup(ui->RadioGroup3, questionText(*ui->Memo3));
+
+    // Each instrument list is named after the instrument in its row of the question.
+    const QString matching = questionText(*ui->Memo4);
+    describeAnswer(ui->ComboBox1, QStringLiteral("А) Спидометр"), matching);
+    describeAnswer(ui->ComboBox2, QStringLiteral("Б) Мензурка"), matching);
+    describeAnswer(ui->ComboBox3, QStringLiteral("В) Термометр"), matching);
+
+    // The portraits cannot be read out, so each list says which portrait it stands under.
+    const QString portraits = questionText(*ui->Memo5);
+    describeAnswer(ui->ComboBox4, QStringLiteral("Левый портрет"), portraits);
+    describeAnswer(ui->ComboBox5, QStringLiteral("Средний портрет"), portraits);
+    describeAnswer(ui->ComboBox6, QStringLiteral("Правый портрет"), portraits);
+
+    for (QCheckBox *box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4})
+        describeAnswer(box, {}, questionText(*ui->Memo6));
+    for (QCheckBox *box : {ui->CheckBox5, ui->CheckBox6})
+        describeAnswer(box, {}, questionText(*ui->Memo7));
+
+    const QString tension = questionText(*ui->Memo8);
+    describeAnswer(ui->Edit1, tension, tension + QStringLiteral(" Единица ответа: ") + ui->Label4->text());
+
+    for (controls::RadioButton *button :
+         {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
+        describeAnswer(button, QStringLiteral("График ") + button->text(), questionText(*ui->Memo9));
 }
 
 part_a::AnswerSheet TForm1::answers() const

@@ -30,6 +30,7 @@ protected:
     void closeRequested() override;
 
 private:
+    void describeAnswersForScreenReaders();
     part_a::AnswerSheet answers() const;
     void reset();
     controls::ScoreLine scoreLine() const;

@@ -3,6 +3,7 @@
 
 #include "part_b/uni.h"
 
+#include "controls/accessible_question.h"
 #include "controls/invalid_answer_message.h"
 #include "controls/score_box.h"
 #include "part_b/answer_key.h"
@@ -16,6 +17,7 @@ TForma2::TForma2(QWidget *parent)
     ui->setupUi(this);
     setUpFrame();
     controls::placeBoxesOverBlanks(scoreLine());
+    describeAnswersForScreenReaders();
 
     connect(ui->button1, &QPushButton::clicked, this, &TForma2::button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForma2::Button2Click);
@@ -23,6 +25,19 @@ TForma2::TForma2(QWidget *parent)
 }
 
 TForma2::~TForma2() = default;
+
+void TForma2::describeAnswersForScreenReaders()
+{
+    using controls::describeAnswer;
+    using controls::questionText;
+    const QString unit = QStringLiteral(" Единица ответа: ");
+    const QString heat = questionText(*ui->Memo1);
+    describeAnswer(ui->Edit1, heat, heat + unit + ui->Label2->text());
+    const QString voltage = questionText(*ui->Memo2);
+    describeAnswer(ui->Edit2, voltage, voltage + unit + ui->Label3->text());
+    for (controls::RadioButton *button : {ui->RadioButton1, ui->RadioButton2})
+        describeAnswer(button, {}, questionText(*ui->Memo3));
+}
 
 void TForma2::button1Click()
 {

@@ -29,6 +29,7 @@ protected:
     void closeRequested() override;
 
 private:
+    void describeAnswersForScreenReaders();
     void reset();
     controls::ScoreLine scoreLine() const;
 
