@@ -1,5 +1,6 @@
 #include "controls/design_fonts.h"
 
+#include <QFontMetrics>
 #include <QVariant>
 #include <QWidget>
 
@@ -37,6 +38,27 @@ void applyDesignFonts(QWidget *root)
     apply(root);
     for (QWidget *child : root->findChildren<QWidget *>())
         apply(child);
+}
+
+double layoutScale(int designPixels, const QWidget *widget)
+{
+    QFont designed = widget->font();
+    designed.setFamily(QString::fromLatin1(designFamily));
+    designed.setPixelSize(designPixels);
+    const int designHeight = QFontMetrics(designed).height();
+    const int height = QFontMetrics(designFont(designPixels, widget)).height();
+    return designHeight > 0 ? static_cast<double>(height) / designHeight : 1.0;
+}
+
+int scaled(int length, double scale)
+{
+    return static_cast<int>(std::lround(length * scale));
+}
+
+QRect scaled(const QRect &rect, double scale)
+{
+    return {scaled(rect.x(), scale), scaled(rect.y(), scale), scaled(rect.width(), scale),
+            scaled(rect.height(), scale)};
 }
 
 } // namespace controls

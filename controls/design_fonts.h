@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 
 class QWidget;
 
@@ -21,5 +22,15 @@ QFont designFont(int designPixels, const QWidget *widget);
 
 // Gives `root` and each of its descendants that carries "fontPixels" its designed font height.
 void applyDesignFonts(QWidget *root);
+
+// How much a window's layout grows on this screen: the text height of its font scaled to the
+// screen's resolution over the text height of the same font as designed (exactly 1 at 96 dpi).
+// Fonts grow with the resolution; positions and sizes follow the text height, so that every
+// text keeps the room it was designed with.
+double layoutScale(int designPixels, const QWidget *widget);
+
+// A designed length or rectangle at `scale`, rounded to whole pixels.
+int scaled(int length, double scale);
+QRect scaled(const QRect &rect, double scale);
 
 } // namespace controls

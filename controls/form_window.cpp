@@ -56,9 +56,17 @@ void FormWindow::setUpFrame()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     applySystemBackground(this);
+    const double scale = layoutScale(property(fontPixelsProperty).toInt(), this);
+    if (scale != 1.0) {
+        // Only the window's own controls: a radio group lays out its buttons itself.
+        for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            control->setGeometry(scaled(control->geometry(), scale));
+    }
+    // After the geometry, so that the labels size themselves to their texts in the new fonts.
     applyDesignFonts(this);
-    setFixedSize(size());
-    move(property(designedPositionProperty).toPoint());
+    setFixedSize(scaled(size().width(), scale), scaled(size().height(), scale));
+    const QPoint position = property(designedPositionProperty).toPoint();
+    move(scaled(position.x(), scale), scaled(position.y(), scale));
 }
 
 void FormWindow::showAndActivate()
@@ -74,7 +82,6 @@ void FormWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     closeRequested();
 }
-
 
 void FormWindow::changeEvent(QEvent *event)
 {

@@ -47,19 +47,22 @@ void NamePrompt::arrange()
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
         52;
     const int y = metrics.height();
+    // The few fixed gaps grow with the text, like the layout of every window.
+    const double scale = layoutScale(dialogFontPixels, this);
+    const auto gap = [scale](int pixels) { return scaled(pixels, scale); };
 
     const int left = mulDiv(8, x, 4);
     const int textWidth = mulDiv(164, x, 4);
     m_prompt->setGeometry(left, mulDiv(8, y, 8), textWidth, m_prompt->heightForWidth(textWidth));
-    m_edit->setGeometry(left, m_prompt->geometry().bottom() + 1 + 5, textWidth,
+    m_edit->setGeometry(left, m_prompt->geometry().bottom() + 1 + gap(5), textWidth,
                         m_edit->sizeHint().height());
 
-    const int buttonTop = m_edit->geometry().bottom() + 1 + 15;
+    const int buttonTop = m_edit->geometry().bottom() + 1 + gap(15);
     const QSize buttonSize(mulDiv(50, x, 4), mulDiv(14, y, 8));
     m_ok->setGeometry(QRect(QPoint(mulDiv(38, x, 4), buttonTop), buttonSize));
     m_cancel->setGeometry(QRect(QPoint(mulDiv(92, x, 4), buttonTop), buttonSize));
 
-    setFixedSize(mulDiv(180, x, 4), buttonTop + buttonSize.height() + 13);
+    setFixedSize(mulDiv(180, x, 4), buttonTop + buttonSize.height() + gap(13));
 }
 
 void NamePrompt::showEvent(QShowEvent *event)

@@ -1,0 +1,141 @@
+// The windows on screens of other resolutions (run once per screen in screens/): fonts grow with
+// the resolution, and positions and sizes with the text height of the window font, which for
+// the 11-pixel face is 12 pixels at 96 dpi, 16 at 120 dpi and 19 at 144 dpi.
+#include "app/menu.h"
+#include "controls/name_prompt.h"
+#include "controls/picture_box.h"
+#include "controls/picture_fit.h"
+#include "part_a/Unit1.h"
+#include "part_b/uni.h"
+#include "tests/support/modal.h"
+#include "tests/windows/windows_test_case.h"
+
+#include <QScreen>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace windows_testing;
+
+namespace {
+
+struct Resolution
+{
+    int dpi;
+    int windowFontPixels; // 11 px scaled by dpi / 96
+    double layoutScale;   // the window font's text height over 12
+};
+
+constexpr Resolution resolutions[] = {
+    {96, 11, 1.0},
+    {120, 14, 16.0 / 12.0},
+    {144, 17, 19.0 / 12.0},
+};
+
+int scaledLength(int length, double scale)
+{
+    return static_cast<int>(std::lround(length * scale));
+}
+
+QRect scaledRect(const QRect &rect, double scale)
+{
+    return {scaledLength(rect.x(), scale), scaledLength(rect.y(), scale),
+            scaledLength(rect.width(), scale), scaledLength(rect.height(), scale)};
+}
+
+} // namespace
+
+class ResolutionTest : public WindowsTestCase
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void windowsScale_data();
+    void windowsScale();
+    void promptScales();
+
+private:
+    Resolution m_resolution{};
+};
+
+void ResolutionTest::init()
+{
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const auto found = std::find_if(std::begin(resolutions), std::end(resolutions),
+                                    [dpi](const Resolution &r) { return r.dpi == dpi; });
+    QVERIFY2(found != std::end(resolutions), qPrintable(QStringLiteral("unexpected %1 dpi").arg(dpi)));
+    m_resolution = *found;
+}
+
+void ResolutionTest::windowsScale_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QRect>("box");
+
+    QTest::newRow("menu") << Window::Menu << QSize(712, 515) << QStringLiteral("Button3")
+                          << QRect(640, 448, 57, 25) << QStringLiteral("Image1") << QSize(360, 400)
+                          << QRect(24, 24, 105, 73);
+    QTest::newRow("part A") << Window::PartA << QSize(732, 822) << QStringLiteral("Edit1")
+                            << QRect(344, 568, 81, 21) << QStringLiteral("Image5")
+                            << QSize(597, 125) << QRect(336, 640, 393, 113);
+    QTest::newRow("part A portrait") << Window::PartA << QSize(732, 822) << QStringLiteral("ComboBox6")
+                                     << QRect(576, 208, 113, 24) << QStringLiteral("Image4")
+                                     << QSize(425, 495) << QRect(576, 80, 209, 129);
+    QTest::newRow("part B") << Window::PartB << QSize(710, 451) << QStringLiteral("button1")
+                            << QRect(8, 360, 129, 33) << QString() << QSize() << QRect();
+}
+
+void ResolutionTest::windowsScale()
+{
+    QFETCH(Window, window);
+    QFETCH(QSize, client);
+    QFETCH(QString, control);
+    QFETCH(QRect, rect);
+    QFETCH(QString, picture);
+    QFETCH(QSize, stored);
+    QFETCH(QRect, box);
+    const double scale = m_resolution.layoutScale;
+
+    const QWidget &w = program().window(window);
+    QCOMPARE(w.size(), QSize(scaledLength(client.width(), scale), scaledLength(client.height(), scale)));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.font().pixelSize(), m_resolution.windowFontPixels);
+    QCOMPARE(w.findChild<QWidget *>(control)->geometry(), scaledRect(rect, scale));
+
+    if (picture.isEmpty())
+        return;
+    const auto *pictureBox = w.findChild<controls::PictureBox *>(picture);
+    const QRect scaledBox = scaledRect(box, scale);
+    QCOMPARE(pictureBox->geometry(), scaledBox);
+    const controls::PictureSize drawn = controls::fitPicture(
+        {stored.width(), stored.height()}, {scaledBox.width(), scaledBox.height()});
+    QCOMPARE(pictureBox->pictureRect(), QRect(0, 0, drawn.width, drawn.height));
+}
+
+void ResolutionTest::promptScales()
+{
+    QSize size;
+    int fontPixels = 0;
+    testing_support::whenModalAppears([&](QWidget *prompt) {
+        size = prompt->size();
+        fontPixels = prompt->font().pixelSize();
+        QTest::keyClick(prompt, Qt::Key_Escape);
+    });
+    (void)controls::NamePrompt::ask(QStringLiteral("Внимание"), QStringLiteral("Введите Ваше имя"),
+                                    QStringLiteral("Ульвир"));
+    QCOMPARE(fontPixels, m_resolution.windowFontPixels);
+    // At 96 dpi the prompt is 270 x 99; its measures follow its font's letter width and height,
+    // which grow with the resolution much as the text height does.
+    const double scale = m_resolution.layoutScale;
+    QVERIFY2(std::abs(size.width() - 270 * scale) <= 270 * scale * 0.15, qPrintable(QString::number(size.width())));
+    QVERIFY2(std::abs(size.height() - 99 * scale) <= 99 * scale * 0.15, qPrintable(QString::number(size.height())));
+}
+
+QTEST_MAIN(ResolutionTest)
+#include "tst_resolution.moc"
