@@ -11,8 +11,7 @@
 
 Tforma *forma = nullptr;
 
-Tforma::Tforma(QWidget *parent)
-    : controls::FormWindow(parent), ui(std::make_unique<Ui::Tforma>())
+Tforma::Tforma(QWidget *parent) : controls::FormWindow(parent), ui(std::make_unique<Ui::Tforma>())
 {
     ui->setupUi(this);
     setUpFrame();
@@ -29,8 +28,8 @@ Tforma::~Tforma() = default;
 
 void Tforma::FormCreate()
 {
-    UserName = controls::NamePrompt::ask(QStringLiteral("Внимание"), QStringLiteral("Введите Ваше имя"),
-                                         QStringLiteral("Ульвир"));
+    UserName = controls::NamePrompt::ask(
+        QStringLiteral("Внимание"), QStringLiteral("Введите Ваше имя"), QStringLiteral("Ульвир"));
     ui->Label1->setText(QStringLiteral("Привет ") + UserName + QLatin1Char('.'));
     ui->Memo1->setVisible(true);
 }

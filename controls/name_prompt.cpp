@@ -43,9 +43,9 @@ NamePrompt::NamePrompt(const QString &caption, const QString &prompt, const QStr
 void NamePrompt::arrange()
 {
     const QFontMetrics metrics(font());
-    const int x =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-        52;
+    const int x = metrics.horizontalAdvance(
+                      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                  52;
     const int y = metrics.height();
     // The few fixed gaps grow with the text, like the layout of every window.
     const double scale = layoutScale(dialogFontPixels, this);

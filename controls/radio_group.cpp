@@ -89,8 +89,8 @@ void RadioGroup::arrangeButtons()
     const int count = static_cast<int>(m_buttons.size());
     const int slot = (height() - titleLine - 2) / count;
     for (int i = 0; i < count; ++i) {
-        m_buttons[static_cast<std::size_t>(i)]->setGeometry(
-            sideMargin, titleLine + i * slot, width() - 2 * sideMargin, slot);
+        m_buttons[static_cast<std::size_t>(i)]->setGeometry(sideMargin, titleLine + i * slot,
+                                                            width() - 2 * sideMargin, slot);
     }
 }
 

@@ -20,7 +20,8 @@ void ScoreBox::useWholeWidth()
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const int contentsInset = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).left();
+    const int contentsInset =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).left();
     // The first character's ink starts on the first column inside the frame: a digit such as
     // "1" that has blank space before its ink may begin over the frame, one such as "2" that has
     // none may not. On the right the text may run up to the box's edge.
@@ -37,9 +38,10 @@ void ScoreBox::setText(const QString &text)
     setCursorPosition(0);
 }
 
-bool ScoreBox::fits(const QString &text) const
+void ScoreBox::focusInEvent(QFocusEvent *event)
 {
-    return fontMetrics().horizontalAdvance(text) <= width();
+    QLineEdit::focusInEvent(event);
+    deselect();
 }
 
 void ScoreBox::changeEvent(QEvent *event)

@@ -19,11 +19,11 @@ public:
     // Hides QLineEdit::setText to show the text from its first character.
     void setText(const QString &text);
 
-    // Whether `text` fits the box's width without scrolling.
-    bool fits(const QString &text) const;
-
 protected:
     void changeEvent(QEvent *event) override;
+    // The count box takes the focus when the check button that filled it is disabled; its result
+    // is shown plainly then, not selected as a line edit would on Tab.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void useWholeWidth();

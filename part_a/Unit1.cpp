@@ -25,8 +25,7 @@ void putInTabOrder(QWidget *before, const controls::RadioGroup &group)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
-    : controls::FormWindow(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent) : controls::FormWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     setUpFrame();
@@ -72,11 +71,13 @@ void TForm1::describeAnswersForScreenReaders()
         describeAnswer(box, {}, questionText(*ui->Memo7));
 
     const QString tension = questionText(*ui->Memo8);
-    describeAnswer(ui->Edit1, tension, tension + QStringLiteral(" Единица ответа: ") + ui->Label4->text());
+    describeAnswer(ui->Edit1, tension,
+                   tension + QStringLiteral(" Единица ответа: ") + ui->Label4->text());
 
     for (controls::RadioButton *button :
          {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
-        describeAnswer(button, QStringLiteral("График ") + button->text(), questionText(*ui->Memo9));
+        describeAnswer(button, QStringLiteral("График ") + button->text(),
+                       questionText(*ui->Memo9));
 }
 
 part_a::AnswerSheet TForm1::answers() const
@@ -136,12 +137,12 @@ controls::ScoreLine TForm1::scoreLine() const
 
 void TForm1::reset()
 {
-    for (QCheckBox *box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5,
-                           ui->CheckBox6})
+    for (QCheckBox *box :
+         {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6})
         box->setChecked(false);
     // A list holding free text has no chosen item; its text is left as the learner typed it.
-    for (QComboBox *list : {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3, ui->ComboBox4, ui->ComboBox5,
-                            ui->ComboBox6}) {
+    for (QComboBox *list : {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3, ui->ComboBox4,
+                            ui->ComboBox5, ui->ComboBox6}) {
         if (list->currentIndex() != -1)
             list->setCurrentIndex(-1);
     }

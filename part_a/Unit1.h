@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-
 namespace Ui {
 class TForm1;
 }

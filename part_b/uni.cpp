@@ -42,7 +42,8 @@ void TForma2::describeAnswersForScreenReaders()
 void TForma2::button1Click()
 {
     const part_b::AnswerSheet sheet{ui->Edit1->text().toStdU16String(),
-                                    ui->Edit2->text().toStdU16String(), ui->RadioButton1->isChecked()};
+                                    ui->Edit2->text().toStdU16String(),
+                                    ui->RadioButton1->isChecked()};
     const std::optional<std::int32_t> correct = part_b::judge(sheet);
     if (!correct) {
         controls::showInvalidAnswerMessage(this);

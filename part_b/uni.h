@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-
 namespace Ui {
 class TForma2;
 }

@@ -95,9 +95,8 @@ private:
 void LongSession::initTestCase()
 {
     controls::setUpApplicationLook(*qApp);
-    testing_support::whenModalAppears([](QWidget *prompt) {
-        QTest::keyClick(prompt, Qt::Key_Return);
-    });
+    testing_support::whenModalAppears(
+        [](QWidget *prompt) { QTest::keyClick(prompt, Qt::Key_Return); });
     m_menu = std::make_unique<Tforma>();
     forma = m_menu.get();
     m_partA = std::make_unique<TForm1>();
@@ -154,7 +153,8 @@ void LongSession::answerPartB(const PartBRound &round)
     QWidget *w = m_partB.get();
     control<QLineEdit>(w, "Edit1")->setText(QString::fromLatin1(round.heat));
     control<QLineEdit>(w, "Edit2")->setText(QString::fromLatin1(round.voltage));
-    control<controls::RadioButton>(w, round.yes ? "RadioButton1" : "RadioButton2")->setChecked(true);
+    control<controls::RadioButton>(w, round.yes ? "RadioButton1" : "RadioButton2")
+        ->setChecked(true);
 }
 
 void LongSession::resultsStayRightAndMemoryFlat()

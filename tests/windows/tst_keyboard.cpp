@@ -74,7 +74,8 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
     press(Qt::Key_Down); // moves on to the second item and chooses it
     QVERIFY(tabTo(group("RadioGroup3")->button(0)));
     press(Qt::Key_Space);
-    for (const auto &[list, item] : {std::pair{"ComboBox1", "3"}, {"ComboBox2", "2"}, {"ComboBox3", "1"}}) {
+    for (const auto &[list, item] :
+         {std::pair{"ComboBox1", "3"}, {"ComboBox2", "2"}, {"ComboBox3", "1"}}) {
         QVERIFY(tabTo(control<QWidget>(partA, list)));
         typeIntoFocus(QString::fromLatin1(item));
     }
@@ -87,8 +88,9 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
     QVERIFY(tabTo(control<QWidget>(partA, "RadioButton1")));
     press(Qt::Key_Space);
     press(Qt::Key_Right, 3); // on to graph 4
-    const std::pair<const char *, QString> portraits[] = {
-        {"ComboBox4", QStringLiteral("Г")}, {"ComboBox5", QStringLiteral("О")}, {"ComboBox6", QStringLiteral("А")}};
+    const std::pair<const char *, QString> portraits[] = {{"ComboBox4", QStringLiteral("Г")},
+                                                          {"ComboBox5", QStringLiteral("О")},
+                                                          {"ComboBox6", QStringLiteral("А")}};
     for (const auto &[list, start] : portraits) {
         QVERIFY(tabTo(control<QWidget>(partA, list)));
         typeIntoFocus(start);

@@ -64,7 +64,8 @@ void ResolutionTest::init()
     const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     const auto found = std::find_if(std::begin(resolutions), std::end(resolutions),
                                     [dpi](const Resolution &r) { return r.dpi == dpi; });
-    QVERIFY2(found != std::end(resolutions), qPrintable(QStringLiteral("unexpected %1 dpi").arg(dpi)));
+    QVERIFY2(found != std::end(resolutions),
+             qPrintable(QStringLiteral("unexpected %1 dpi").arg(dpi)));
     m_resolution = *found;
 }
 
@@ -84,9 +85,10 @@ void ResolutionTest::windowsScale_data()
     QTest::newRow("part A") << Window::PartA << QSize(732, 822) << QStringLiteral("Edit1")
                             << QRect(344, 568, 81, 21) << QStringLiteral("Image5")
                             << QSize(597, 125) << QRect(336, 640, 393, 113);
-    QTest::newRow("part A portrait") << Window::PartA << QSize(732, 822) << QStringLiteral("ComboBox6")
-                                     << QRect(576, 208, 113, 24) << QStringLiteral("Image4")
-                                     << QSize(425, 495) << QRect(576, 80, 209, 129);
+    QTest::newRow("part A portrait")
+        << Window::PartA << QSize(732, 822) << QStringLiteral("ComboBox6")
+        << QRect(576, 208, 113, 24) << QStringLiteral("Image4") << QSize(425, 495)
+        << QRect(576, 80, 209, 129);
     QTest::newRow("part B") << Window::PartB << QSize(710, 451) << QStringLiteral("button1")
                             << QRect(8, 360, 129, 33) << QString() << QSize() << QRect();
 }
@@ -103,7 +105,8 @@ void ResolutionTest::windowsScale()
     const double scale = m_resolution.layoutScale;
 
     const QWidget &w = program().window(window);
-    QCOMPARE(w.size(), QSize(scaledLength(client.width(), scale), scaledLength(client.height(), scale)));
+    QCOMPARE(w.size(),
+             QSize(scaledLength(client.width(), scale), scaledLength(client.height(), scale)));
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QCOMPARE(w.font().pixelSize(), m_resolution.windowFontPixels);
     QCOMPARE(w.findChild<QWidget *>(control)->geometry(), scaledRect(rect, scale));
@@ -133,8 +136,10 @@ void ResolutionTest::promptScales()
     // At 96 dpi the prompt is 270 x 99; its measures follow its font's letter width and height,
     // which grow with the resolution much as the text height does.
     const double scale = m_resolution.layoutScale;
-    QVERIFY2(std::abs(size.width() - 270 * scale) <= 270 * scale * 0.15, qPrintable(QString::number(size.width())));
-    QVERIFY2(std::abs(size.height() - 99 * scale) <= 99 * scale * 0.15, qPrintable(QString::number(size.height())));
+    QVERIFY2(std::abs(size.width() - 270 * scale) <= 270 * scale * 0.15,
+             qPrintable(QString::number(size.width())));
+    QVERIFY2(std::abs(size.height() - 99 * scale) <= 99 * scale * 0.15,
+             qPrintable(QString::number(size.height())));
 }
 
 QTEST_MAIN(ResolutionTest)
