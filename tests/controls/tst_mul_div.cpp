@@ -50,5 +50,5 @@ void MulDivTest::roundsToNearest()
     QCOMPARE(controls::mulDiv(a, b, c), expected);
 }
 
-QTEST_APPLESS_MAIN(MulDivTest)
+QTEST_MAIN(MulDivTest)
 #include "tst_mul_div.moc"
