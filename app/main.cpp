@@ -1,12 +1,9 @@
 #include "app/menu.h"
+#include "app/program_windows.h"
 #include "app/taskbar_title.h"
 #include "controls/application_look.h"
-#include "part_a/Unit1.h"
-#include "part_b/uni.h"
 
 #include <QApplication>
-
-#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -19,14 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     controls::setUpApplicationLook(app);
 
-    // The menu asks for the learner's name while it is being created, before any window shows.
-    const auto menu = std::make_unique<Tforma>();
-    forma = menu.get();
-    const auto partA = std::make_unique<TForm1>();
-    Form1 = partA.get();
-    const auto partB = std::make_unique<TForma2>();
-    Forma2 = partB.get();
-
-    forma->show();
+    const ProgramWindows windows;
+    windows.menu().show();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 //   window_shots <output-dir>
 // It runs on Qt's offscreen platform, so it needs no display.
 #include "app/menu.h"
+#include "app/program_windows.h"
 #include "controls/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
@@ -13,7 +14,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -53,20 +53,15 @@ int main(int argc, char *argv[])
         control<QLineEdit>(prompt, "")->setText(QStringLiteral("Маша"));
         control<QPushButton>(prompt, "")->click();
     });
-    const auto menu = std::make_unique<Tforma>();
-    forma = menu.get();
-    const auto partA = std::make_unique<TForm1>();
-    Form1 = partA.get();
-    const auto partB = std::make_unique<TForma2>();
-    Forma2 = partB.get();
+    const ProgramWindows windows;
+    QWidget *partB = &windows.partB();
+    ok = save(&windows.menu(), dir, "menu.png") && ok;
+    ok = save(&windows.partA(), dir, "part_a.png") && ok;
 
-    ok = save(menu.get(), dir, "menu.png") && ok;
-    ok = save(partA.get(), dir, "part_a.png") && ok;
-
-    control<QLineEdit>(partB.get(), "Edit1")->setText(QStringLiteral("659"));
-    control<QLineEdit>(partB.get(), "Edit2")->setText(QStringLiteral("380"));
-    control<QAbstractButton>(partB.get(), "RadioButton1")->setChecked(true);
-    control<QPushButton>(partB.get(), "button1")->click();
-    ok = save(partB.get(), dir, "part_b.png") && ok;
+    control<QLineEdit>(partB, "Edit1")->setText(QStringLiteral("659"));
+    control<QLineEdit>(partB, "Edit2")->setText(QStringLiteral("380"));
+    control<QAbstractButton>(partB, "RadioButton1")->setChecked(true);
+    control<QPushButton>(partB, "button1")->click();
+    ok = save(partB, dir, "part_b.png") && ok;
     return ok ? 0 : 1;
 }

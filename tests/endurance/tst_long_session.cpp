@@ -1,6 +1,7 @@
 // A long session: thousands of check / reset rounds across both test windows, with the answers
 // changing every round. The results must stay right and the process must not keep growing.
 #include "app/menu.h"
+#include "app/program_windows.h"
 #include "controls/application_look.h"
 #include "controls/completing_combo_box.h"
 #include "controls/radio_button.h"
@@ -87,9 +88,7 @@ private:
     void answerPartA(PartARound round);
     void answerPartB(const PartBRound &round);
 
-    std::unique_ptr<Tforma> m_menu;
-    std::unique_ptr<TForm1> m_partA;
-    std::unique_ptr<TForma2> m_partB;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 void LongSession::initTestCase()
@@ -97,31 +96,21 @@ void LongSession::initTestCase()
     controls::setUpApplicationLook(*qApp);
     testing_support::whenModalAppears(
         [](QWidget *prompt) { QTest::keyClick(prompt, Qt::Key_Return); });
-    m_menu = std::make_unique<Tforma>();
-    forma = m_menu.get();
-    m_partA = std::make_unique<TForm1>();
-    Form1 = m_partA.get();
-    m_partB = std::make_unique<TForma2>();
-    Forma2 = m_partB.get();
-    m_menu->show();
-    control<QPushButton>(m_menu.get(), "Button1")->click();
-    control<QPushButton>(m_menu.get(), "Button2")->click();
-    QVERIFY(m_partA->isVisible() && m_partB->isVisible());
+    m_windows = std::make_unique<ProgramWindows>();
+    m_windows->menu().show();
+    control<QPushButton>(&m_windows->menu(), "Button1")->click();
+    control<QPushButton>(&m_windows->menu(), "Button2")->click();
+    QVERIFY(m_windows->partA().isVisible() && m_windows->partB().isVisible());
 }
 
 void LongSession::cleanupTestCase()
 {
-    Forma2 = nullptr;
-    Form1 = nullptr;
-    forma = nullptr;
-    m_partB.reset();
-    m_partA.reset();
-    m_menu.reset();
+    m_windows.reset();
 }
 
 void LongSession::answerPartA(PartARound round)
 {
-    QWidget *w = m_partA.get();
+    QWidget *w = &m_windows->partA();
     const bool allRight = round == PartARound::AllRight;
     const bool mixed = round == PartARound::Mixed;
     if (allRight || mixed) {
@@ -150,7 +139,7 @@ void LongSession::answerPartA(PartARound round)
 
 void LongSession::answerPartB(const PartBRound &round)
 {
-    QWidget *w = m_partB.get();
+    QWidget *w = &m_windows->partB();
     control<QLineEdit>(w, "Edit1")->setText(QString::fromLatin1(round.heat));
     control<QLineEdit>(w, "Edit2")->setText(QString::fromLatin1(round.voltage));
     control<controls::RadioButton>(w, round.yes ? "RadioButton1" : "RadioButton2")
@@ -176,14 +165,14 @@ void LongSession::resultsStayRightAndMemoryFlat()
         {PartARound::Mixed, "3", "33.3"},
     };
 
-    auto *checkA = control<QPushButton>(m_partA.get(), "Button1");
-    auto *restartA = control<QPushButton>(m_partA.get(), "Button3");
-    auto *countA = control<QLineEdit>(m_partA.get(), "Edit2");
-    auto *percentA = control<QLineEdit>(m_partA.get(), "Edit3");
-    auto *checkB = control<QPushButton>(m_partB.get(), "button1");
-    auto *restartB = control<QPushButton>(m_partB.get(), "Button2");
-    auto *countB = control<QLineEdit>(m_partB.get(), "Edit3");
-    auto *percentB = control<QLineEdit>(m_partB.get(), "Edit4");
+    auto *checkA = control<QPushButton>(&m_windows->partA(), "Button1");
+    auto *restartA = control<QPushButton>(&m_windows->partA(), "Button3");
+    auto *countA = control<QLineEdit>(&m_windows->partA(), "Edit2");
+    auto *percentA = control<QLineEdit>(&m_windows->partA(), "Edit3");
+    auto *checkB = control<QPushButton>(&m_windows->partB(), "button1");
+    auto *restartB = control<QPushButton>(&m_windows->partB(), "Button2");
+    auto *countB = control<QLineEdit>(&m_windows->partB(), "Edit3");
+    auto *percentB = control<QLineEdit>(&m_windows->partB(), "Edit4");
 
     qint64 afterWarmUp = 0;
     for (int i = 0; i < rounds; ++i) {

@@ -90,24 +90,11 @@ Program::Program(PromptAnswer answer)
         m_prompt = describe(*prompt);
         answer(prompt);
     });
-    m_menu = std::make_unique<Tforma>();
-    forma = m_menu.get();
-    m_partA = std::make_unique<TForm1>();
-    Form1 = m_partA.get();
-    m_partB = std::make_unique<TForma2>();
-    Forma2 = m_partB.get();
-    m_menu->show();
+    m_windows = std::make_unique<ProgramWindows>();
+    menu().show();
 }
 
-Program::~Program()
-{
-    Forma2 = nullptr;
-    Form1 = nullptr;
-    forma = nullptr;
-    m_partB.reset();
-    m_partA.reset();
-    m_menu.reset();
-}
+Program::~Program() = default;
 
 QWidget &Program::window(Window which) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program_windows.h"
 #include "tests/windows/message_boxes.h"
 
 #include <QMetaType>
@@ -9,10 +10,6 @@
 
 #include <functional>
 #include <memory>
-
-class Tforma;
-class TForm1;
-class TForma2;
 
 namespace windows_testing {
 
@@ -50,9 +47,9 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    Tforma &menu() const { return *m_menu; }
-    TForm1 &partA() const { return *m_partA; }
-    TForma2 &partB() const { return *m_partB; }
+    Tforma &menu() const { return m_windows->menu(); }
+    TForm1 &partA() const { return m_windows->partA(); }
+    TForma2 &partB() const { return m_windows->partB(); }
     QWidget &window(Window which) const;
 
     // Opens part A or part B as the learner does: with its "Пройти" button in the menu.
@@ -64,9 +61,7 @@ public:
 private:
     MessageBoxes m_messages;
     PromptSeen m_prompt;
-    std::unique_ptr<Tforma> m_menu;
-    std::unique_ptr<TForm1> m_partA;
-    std::unique_ptr<TForma2> m_partB;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 // The top-level widgets currently visible.
