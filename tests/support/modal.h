@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -12,13 +11,5 @@ namespace testing_support {
 // it). Gives up after `timeoutMs`, so that a dialog that never comes cannot hang the test; the
 // caller sees that through its own checks.
 void whenModalAppears(std::function<void(QWidget *dialog)> action, int timeoutMs = 5000);
-
-// What a modal message box showed, recorded before it was dismissed with its OK button.
-struct ShownMessage
-{
-    QString title;
-    QString text;
-    int icon = 0; // QMessageBox::Icon
-};
 
 } // namespace testing_support

@@ -20,7 +20,7 @@ void dismiss(QMessageBox *box)
         box->reject();
 }
 
-QString describe(const testing_support::ShownMessage &message)
+QString describe(const ShownMessage &message)
 {
     return QStringLiteral("%1 | %2 | icon %3").arg(message.title, message.text).arg(message.icon);
 }
@@ -36,7 +36,7 @@ QString invalidAnswerMessage()
 QStringList MessageBoxes::shown() const
 {
     QStringList lines;
-    for (const testing_support::ShownMessage &message : m_shown)
+    for (const ShownMessage &message : m_shown)
         lines << describe(message);
     return lines;
 }

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "tests/support/modal.h"
-
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 #include <vector>
 
 namespace windows_testing {
+
+// What a modal message box showed, recorded before it was dismissed with its OK button.
+struct ShownMessage
+{
+    QString title;
+    QString text;
+    int icon = 0; // QMessageBox::Icon
+};
 
 // Records every message box the application shows, as it appears, and dismisses it with a click
 // on its OK button (a box without one is rejected, so that a wrong box cannot hang a test).
@@ -27,7 +34,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::vector<testing_support::ShownMessage> m_shown;
+    std::vector<ShownMessage> m_shown;
 };
 
 // The line of shown() for the box a window shows for a typed answer that is not a whole number.

@@ -3,6 +3,7 @@
 #include "app/menu.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
+#include "tests/support/modal.h"
 #include "tests/windows/input.h"
 
 #include <QApplication>
