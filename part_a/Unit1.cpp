@@ -9,30 +9,11 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-
-// A radio group makes its buttons when its items are set, which the generated code does only
-// after it has laid down the designed tab order, and it leaves the group itself out of that order
-// because the group takes no focus. So the buttons are put in after the control before the group.
-void putInTabOrder(QWidget *before, const controls::RadioGroup &group)
-{
-    QWidget *previous = before;
-    for (int i = 0; controls::RadioButton *button = group.button(i); ++i) {
-        QWidget::setTabOrder(previous, button);
-        previous = button;
-    }
-}
-
-} // namespace
-
 TForm1::TForm1(QWidget *parent) : controls::FormWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     setUpFrame();
     controls::placeBoxesOverBlanks(scoreLine());
-    putInTabOrder(ui->Memo1, *ui->RadioGroup1);
-    putInTabOrder(ui->Memo2, *ui->RadioGroup2);
-    putInTabOrder(ui->Memo3, *ui->RadioGroup3);
     describeAnswersForScreenReaders();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
