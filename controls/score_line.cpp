@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <vector>
 
@@ -25,11 +24,19 @@ std::vector<BlankRun> blankRuns(const QLabel &sentence)
     const QFontMetrics metrics(sentence.font());
     const QString text = sentence.text();
     std::vector<BlankRun> runs;
-    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-    for (const QRegularExpressionMatch &match : blanks.globalMatch(text)) {
-        const int start = metrics.horizontalAdvance(text.left(match.capturedStart()));
-        const int end = metrics.horizontalAdvance(text.left(match.capturedEnd()));
-        runs.push_back({sentence.x() + sentence.contentsRect().left() + start, end - start});
+    const qsizetype length = text.size();
+    for (qsizetype first = 0; first < length; ++first) {
+        if (text[first] != u' ')
+            continue;
+        qsizetype past = first + 1;
+        while (past < length && text[past] == u' ')
+            ++past;
+        if (past - first >= 2) {
+            const int start = metrics.horizontalAdvance(text.left(first));
+            const int end = metrics.horizontalAdvance(text.left(past));
+            runs.push_back({sentence.x() + sentence.contentsRect().left() + start, end - start});
+        }
+        first = past; // text[past] is no blank
     }
     return runs;
 }

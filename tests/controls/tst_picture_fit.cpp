@@ -14,15 +14,16 @@ const QColor underColour(0, 160, 0);
 const QColor leftColour(Qt::red);
 const QColor rightColour(Qt::blue);
 
-// A picture whose left half is red and right half blue, so that a sample tells which part of
-// the picture, if any, was drawn at a point.
-QPixmap twoColourPicture(QSize size)
+// A picture whose left half is red and right half blue (unless told otherwise), so that a sample
+// tells which part of the picture, if any, was drawn at a point.
+QImage twoColourPicture(QSize size, const QColor &left = leftColour,
+                        const QColor &right = rightColour)
 {
-    QPixmap picture(size);
+    QImage picture(size, QImage::Format_RGB32);
     QPainter painter(&picture);
     const int half = size.width() / 2;
-    painter.fillRect(0, 0, half, size.height(), leftColour);
-    painter.fillRect(half, 0, size.width() - half, size.height(), rightColour);
+    painter.fillRect(0, 0, half, size.height(), left);
+    painter.fillRect(half, 0, size.width() - half, size.height(), right);
     return picture;
 }
 
@@ -45,6 +46,14 @@ public:
 
     controls::PictureBox &box() { return m_box; }
 
+    // Stores `picture` in a file of its own and shows that file in the box.
+    void show(const QImage &picture)
+    {
+        const QString file = m_files.filePath(QString::number(++m_fileCount) + QStringLiteral(".png"));
+        QVERIFY(picture.save(file));
+        m_box.setSource(file);
+    }
+
     // The colour at `point` of the box, as the window shows it.
     QColor colourAt(QPoint point)
     {
@@ -52,6 +61,8 @@ public:
     }
 
 private:
+    QTemporaryDir m_files;
+    int m_fileCount = 0;
     QWidget m_window;
     QWidget m_under{&m_window};
     controls::PictureBox m_box{&m_window};
@@ -70,6 +81,8 @@ private Q_SLOTS:
     void drawsAtTopLeftOnly_data();
     void drawsAtTopLeftOnly();
     void refitsWhenResized();
+    void showsANewSource();
+    void drawsNothingWithoutPicture_data();
     void drawsNothingWithoutPicture();
 };
 
@@ -127,8 +140,11 @@ void PictureFitTest::fitsKeepingProportions()
     QFETCH(QSize, box);
     QFETCH(QSize, drawn);
 
-    if (!resource.isEmpty())
-        QCOMPARE(QImage(resource).size(), picture);
+    if (!resource.isEmpty()) {
+        controls::PictureBox stored;
+        stored.setSource(resource);
+        QCOMPARE(stored.storedSize(), picture);
+    }
     const controls::PictureSize fitted =
         controls::fitPicture({picture.width(), picture.height()}, {box.width(), box.height()});
     QCOMPARE(QSize(fitted.width, fitted.height), drawn);
@@ -153,7 +169,7 @@ void PictureFitTest::drawsAtTopLeftOnly()
     QFETCH(QSize, drawn);
 
     PictureScene scene(box);
-    scene.box().setPicture(twoColourPicture(picture));
+    scene.show(twoColourPicture(picture));
     QVERIFY(QTest::qWaitForWindowExposed(scene.box().window()));
 
     QCOMPARE(scene.box().pictureRect(), QRect(QPoint(0, 0), drawn));
@@ -169,7 +185,7 @@ void PictureFitTest::drawsAtTopLeftOnly()
 void PictureFitTest::refitsWhenResized()
 {
     PictureScene scene(QSize(150, 150));
-    scene.box().setPicture(twoColourPicture(QSize(200, 100)));
+    scene.show(twoColourPicture(QSize(200, 100)));
     QVERIFY(QTest::qWaitForWindowExposed(scene.box().window()));
 
     scene.box().resize(60, 150);
@@ -178,10 +194,46 @@ void PictureFitTest::refitsWhenResized()
     QCOMPARE(scene.colourAt({57, 32}), underColour);
 }
 
+void PictureFitTest::showsANewSource()
+{
+    // The new picture is drawn at the size of the old one: the box must not keep the old copy.
+    PictureScene scene(QSize(150, 150));
+    scene.show(twoColourPicture(QSize(200, 100)));
+    QVERIFY(QTest::qWaitForWindowExposed(scene.box().window()));
+    QCOMPARE(scene.colourAt({2, 2}), leftColour);
+
+    scene.show(twoColourPicture(QSize(200, 100), rightColour, leftColour));
+    QCOMPARE(scene.colourAt({2, 2}), rightColour);
+    QCOMPARE(scene.colourAt({147, 72}), leftColour);
+}
+
+void PictureFitTest::drawsNothingWithoutPicture_data()
+{
+    QTest::addColumn<QString>("fileName"); // none: the box is given no file
+    QTest::addColumn<QByteArray>("contents"); // none: the file is not there
+
+    QTest::newRow("no file") << QString() << QByteArray();
+    QTest::newRow("missing file") << QStringLiteral("missing.jpg") << QByteArray();
+    QTest::newRow("not a picture") << QStringLiteral("notes.jpg") << QByteArray("Ohm, Ampere\n");
+}
+
 void PictureFitTest::drawsNothingWithoutPicture()
 {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+
+    const QTemporaryDir files;
+    const QString source = fileName.isEmpty() ? QString() : files.filePath(fileName);
+    if (!contents.isNull()) {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
     PictureScene scene(QSize(50, 40));
+    scene.box().setSource(source);
     QVERIFY(QTest::qWaitForWindowExposed(scene.box().window()));
+    QCOMPARE(scene.box().storedSize(), QSize(0, 0));
+    QVERIFY(scene.box().pictureRect().isEmpty());
     QCOMPARE(scene.colourAt({0, 0}), underColour);
     QCOMPARE(scene.colourAt({49, 39}), underColour);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <future>
+
+// Starts reading the system's font configuration (fontconfig's rules and font caches) on a thread
+// of its own. It is the largest single cost before the first text can be measured, and it needs
+// nothing from Qt, so it can run while QApplication connects to the display. Wait on the result
+// before anything measures text, so that Qt finds the configuration loaded.
+std::future<void> preloadFontConfiguration();
