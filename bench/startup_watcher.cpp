@@ -1,13 +1,14 @@
 // Measures from outside how soon the program's windows reach the screen and how much memory it
 // takes, against a bare Qt window of the menu's size, on an X display with no window manager
-// (Xvfb):
+// (Xvfb). The same window showing one line of text is measured beside them: it tells what of the
+// difference is the price of the first text that any Qt window pays.
 //
 //   startup_watcher PROGRAM BARE_WINDOW [RUNS]
 //
 // Each run starts the program, times its start to the name prompt being mapped, presses Return
 // and times that to the menu being mapped, then opens both test windows and reads its peak
-// resident memory. The bare window is started the same way in turn, RUNS times each (20 unless
-// told), after one untimed pair that warms the file cache. Per-run figures go to standard error,
+// resident memory. The bare window and the window with text are started the same way in turn,
+// RUNS times each (20 unless told), after one untimed round that warms the file cache. Per-run figures go to standard error,
 // the medians against their goals to standard output as rows of the table scripts/bench.sh prints.
 #include "bench/table_row.h"
 
@@ -45,6 +46,8 @@ constexpr char menuTitle[] = "Физика.Тест.";
 constexpr char partATitle[] = "Часть А"; // Cyrillic А
 constexpr char partBTitle[] = "Часть B"; // Latin B
 constexpr char bareTitle[] = "Bare Qt window";
+constexpr char textWindowTitle[] = "Bare Qt window with text";
+constexpr char textWindowLine[] = "Введите Ваше имя"; // the prompt's own line
 
 // The menu's "Пройти" buttons, in its client coordinates.
 constexpr int partAButtonX = 128, partAButtonY = 252;
@@ -422,12 +425,26 @@ ProgramRun runProgram(Display &display, const std::string &program)
             launched.settledPeakMegabytes()};
 }
 
-BareRun runBare(Display &display, const std::string &bareWindow)
+// Starts the bare window with these arguments, its title first.
+BareRun runBare(Display &display, const std::string &bareWindow,
+                const std::vector<std::string> &arguments)
 {
     display.forgetWindows();
-    const Launched launched({bareWindow, bareTitle});
-    const ShownWindow window = display.waitForWindow(bareTitle);
+    std::vector<std::string> command{bareWindow};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const Launched launched(command);
+    const ShownWindow window = display.waitForWindow(arguments.front());
     return {since(launched.startedAt(), window.at), launched.settledPeakMegabytes()};
+}
+
+BareRun runBare(Display &display, const std::string &bareWindow)
+{
+    return runBare(display, bareWindow, {bareTitle});
+}
+
+BareRun runTextWindow(Display &display, const std::string &bareWindow)
+{
+    return runBare(display, bareWindow, {textWindowTitle, textWindowLine});
 }
 
 template <typename Run> double median(const std::vector<Run> &runs, double Run::*figure)
@@ -440,7 +457,8 @@ template <typename Run> double median(const std::vector<Run> &runs, double Run::
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void printTable(const std::vector<ProgramRun> &program, const std::vector<BareRun> &bare)
+void printTable(const std::vector<ProgramRun> &program, const std::vector<BareRun> &bare,
+                const std::vector<BareRun> &textWindow)
 {
     constexpr double promptRatioGoal = 1.15;
     constexpr double menuDelayGoalMs = 50;
@@ -452,6 +470,8 @@ void printTable(const std::vector<ProgramRun> &program, const std::vector<BareRu
     const double menu = median(program, &ProgramRun::menuMs);
     const double programPeak = median(program, &ProgramRun::peakMb);
     const double barePeak = median(bare, &BareRun::peakMb);
+    const double textShown = median(textWindow, &BareRun::shownMs);
+    const double textPeak = median(textWindow, &BareRun::peakMb);
 
     bench::printRow(std::string("start → prompt \"") + promptTitle + "\" mapped" + ofRuns,
                     bench::measured(prompt, 1, "ms"));
@@ -460,6 +480,11 @@ void printTable(const std::vector<ProgramRun> &program, const std::vector<BareRu
     bench::printRow("prompt / bare window", bench::measured(prompt / bareShown, 2, "×"),
                     bench::measured(promptRatioGoal, 2, "× at most"),
                     prompt / bareShown <= promptRatioGoal);
+    bench::printRow("start → the same window with one line of text mapped" + ofRuns,
+                    bench::measured(textShown, 1, "ms"));
+    bench::printRow("window with text / bare window",
+                    bench::measured(textShown / bareShown, 2, "×"));
+    bench::printRow("prompt / window with text", bench::measured(prompt / textShown, 2, "×"));
     bench::printRow(std::string("Return in the prompt → menu \"") + menuTitle + "\" mapped" +
                         ofRuns,
                     bench::measured(menu, 1, "ms"),
@@ -471,6 +496,10 @@ void printTable(const std::vector<ProgramRun> &program, const std::vector<BareRu
                     bench::measured(programPeak - barePeak, 1, "MB"),
                     bench::measured(extraMemoryGoalMb, 0, "MB at most"),
                     programPeak - barePeak <= extraMemoryGoalMb);
+    bench::printRow("peak memory, window with text" + ofRuns,
+                    bench::measured(textPeak, 1, "MB"));
+    bench::printRow("memory above the window with text",
+                    bench::measured(programPeak - textPeak, 1, "MB"));
 }
 
 } // namespace
@@ -495,17 +524,21 @@ int main(int argc, char *argv[])
         Display display;
         runProgram(display, program);
         runBare(display, bareWindow);
+        runTextWindow(display, bareWindow);
         std::vector<ProgramRun> programRuns;
         std::vector<BareRun> bareRuns;
+        std::vector<BareRun> textRuns;
         for (int i = 1; i <= runs; ++i) {
             const ProgramRun &p = programRuns.emplace_back(runProgram(display, program));
             const BareRun &b = bareRuns.emplace_back(runBare(display, bareWindow));
+            const BareRun &t = textRuns.emplace_back(runTextWindow(display, bareWindow));
             std::fprintf(stderr,
                          "run %2d/%d: prompt %6.1f ms, menu %5.1f ms, peak %5.1f MB | "
-                         "bare %6.1f ms, peak %5.1f MB\n",
-                         i, runs, p.promptMs, p.menuMs, p.peakMb, b.shownMs, b.peakMb);
+                         "bare %6.1f ms, peak %5.1f MB | text %6.1f ms, peak %5.1f MB\n",
+                         i, runs, p.promptMs, p.menuMs, p.peakMb, b.shownMs, b.peakMb, t.shownMs,
+                         t.peakMb);
         }
-        printTable(programRuns, bareRuns);
+        printTable(programRuns, bareRuns, textRuns);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "startup_watcher: %s\n", error.what());
         return 1;
