@@ -36,8 +36,8 @@ pass() { echo "ok   $*"; }
 
 fail() {
     echo "FAIL $*"
-    if [[ -n ${DISPLAY:-} ]] &&
-        xwd -root -silent | xwdtopnm -quiet | pnmtopng -quiet >x11_failure.png; then
+    if [[ -s $work/screen/Xvfb_screen0 ]] &&
+        xwdtopnm -quiet "$work/screen/Xvfb_screen0" | pnmtopng -quiet >x11_failure.png; then
         echo "     screenshot: $PWD/x11_failure.png"
     fi
     if [[ -s $work/program.log ]]; then
@@ -78,7 +78,12 @@ xvfb_settled() { [[ -s $work/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 start_display() {
     command -v Xvfb >/dev/null || skip "Xvfb is not installed"
     # Xvfb picks a free display and writes its number to descriptor 3 once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # It keeps its screen in $work/screen/Xvfb_screen0 (XWD): what a learner would see. Reading
+    # the root window back from the server is no substitute: Xvfb returns black there for a
+    # window mapped over another one, such as a message box over its window.
+    mkdir "$work/screen"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work/screen" \
+        3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     eventually xvfb_settled || true
     if [[ ! -s $work/display ]]; then
@@ -155,11 +160,12 @@ type_text() {
     xdotool type --delay 30 "$1"
 }
 
-# True when the pixels of window $2 in the rectangle $3,$4 of size $5 x $6 meet the awk condition
-# $1 over three counts: red (the score lines' text), dark (ordinary text) and light (background).
-pixels() {
-    local condition=$1 window=$2 left=$3 top=$4 width=$5 height=$6
-    xwd -id "$window" -silent | xwdtopnm -quiet |
+# True when the pixels of the image on standard input in the rectangle $2,$3 of size $4 x $5 meet
+# the awk condition $1 over three counts: red (the score lines' text), dark (ordinary text) and
+# light (background).
+image_pixels() {
+    local condition=$1 left=$2 top=$3 width=$4 height=$5
+    xwdtopnm -quiet |
         pamcut -left "$left" -top "$top" -width "$width" -height "$height" | pamtopnm -plain |
         awk '{ for (i = 1; i <= NF; ++i) v[n++] = $i }
              END {
@@ -171,6 +177,20 @@ pixels() {
                  }
                  exit !('"$condition"')
              }'
+}
+
+# image_pixels over window $2 as the window reads back, the rectangle in its own coordinates.
+pixels() {
+    local condition=$1 window=$2
+    shift 2
+    xwd -id "$window" -silent | image_pixels "$condition" "$@"
+}
+
+# image_pixels over the whole of window $2 as the screen shows it.
+window_on_screen() {
+    local condition=$1 window=$2 width height left top
+    IFS='x+' read -r width height left top <<<"$(geometry "$window")"
+    image_pixels "$condition" "$left" "$top" "$width" "$height" <"$work/screen/Xvfb_screen0"
 }
 
 check_score_line_hidden() {
@@ -256,6 +276,9 @@ reject_bad_number() {
     click "$part_b" 72 376
     wait_for_window "Ошибка" message
     pass "\"4 000\" brings up \"Ошибка\""
+    eventually window_on_screen 'dark > 0 && red > 0 && light > 0' "$message" ||
+        fail "\"Ошибка\" is not drawn on the screen"
+    pass "\"Ошибка\" shows its icon and text on the screen"
     eventually has_focus "$message" || fail "\"Ошибка\" does not take the keyboard"
     xdotool key Return
     eventually window_gone "Ошибка" || fail "\"Ошибка\" stays after Return"
