@@ -8,8 +8,9 @@
 // Each run starts the program, times its start to the name prompt being mapped, presses Return
 // and times that to the menu being mapped, then opens both test windows and reads its peak
 // resident memory. The bare window and the window with text are started the same way in turn,
-// RUNS times each (20 unless told), after one untimed round that warms the file cache. Per-run figures go to standard error,
-// the medians against their goals to standard output as rows of the table scripts/bench.sh prints.
+// RUNS times each (20 unless told), after one untimed round that warms the file cache. Per-run
+// figures go to standard error, the medians against their goals to standard output as rows of the
+// table scripts/bench.sh prints.
 #include "bench/table_row.h"
 
 #include <xcb/xcb.h>
@@ -496,8 +497,7 @@ void printTable(const std::vector<ProgramRun> &program, const std::vector<BareRu
                     bench::measured(programPeak - barePeak, 1, "MB"),
                     bench::measured(extraMemoryGoalMb, 0, "MB at most"),
                     programPeak - barePeak <= extraMemoryGoalMb);
-    bench::printRow("peak memory, window with text" + ofRuns,
-                    bench::measured(textPeak, 1, "MB"));
+    bench::printRow("peak memory, window with text" + ofRuns, bench::measured(textPeak, 1, "MB"));
     bench::printRow("memory above the window with text",
                     bench::measured(programPeak - textPeak, 1, "MB"));
 }

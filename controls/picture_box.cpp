@@ -15,8 +15,7 @@ QPixmap readScaled(const QString &file, QSize size)
     const QImage stored = QImageReader(file).read();
     if (stored.isNull())
         return {};
-    return QPixmap::fromImage(
-        stored.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return QPixmap::fromImage(stored.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace

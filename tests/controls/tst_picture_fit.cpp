@@ -49,7 +49,8 @@ public:
     // Stores `picture` in a file of its own and shows that file in the box.
     void show(const QImage &picture)
     {
-        const QString file = m_files.filePath(QString::number(++m_fileCount) + QStringLiteral(".png"));
+        const QString file =
+            m_files.filePath(QString::number(++m_fileCount) + QStringLiteral(".png"));
         QVERIFY(picture.save(file));
         m_box.setSource(file);
     }
@@ -209,7 +210,7 @@ void PictureFitTest::showsANewSource()
 
 void PictureFitTest::drawsNothingWithoutPicture_data()
 {
-    QTest::addColumn<QString>("fileName"); // none: the box is given no file
+    QTest::addColumn<QString>("fileName");    // none: the box is given no file
     QTest::addColumn<QByteArray>("contents"); // none: the file is not there
 
     QTest::newRow("no file") << QString() << QByteArray();
