@@ -13,8 +13,13 @@ runs=${1:-20}
 build=${BUILD_DIR:-build}
 
 # Standard output is kept for the table alone, so that it can go straight to a file.
-scripts/install-deps.sh >&2
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_BENCHMARKS=ON >/dev/null
+scripts/install-deps.sh --bench >&2
+# A new build folder leaves the tests out, whose tools only scripts/test.sh installs; one that
+# exists keeps its own choice.
+testing=()
+[ -f "$build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_BENCHMARKS=ON "${testing[@]}" \
+  >/dev/null
 cmake --build "$build" --target fiztest bare_window startup_watcher click_work >&2
 
 work=$(mktemp -d)

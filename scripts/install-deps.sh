@@ -1,28 +1,86 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, whatever the build, the program and the tests need
-# and is not there yet. Safe to run again: it only asks apt for missing packages.
+# Installs, on Debian 12, the packages of the chosen sets that are not installed yet. Safe to run
+# again: it asks apt only for what is missing and prints nothing when nothing is.
+#
+#   scripts/install-deps.sh            building and running the program (scripts/run.sh)
+#   scripts/install-deps.sh --tests    that, and the test tools (scripts/test.sh)
+#   scripts/install-deps.sh --bench    that, and the benchmark tools (scripts/bench.sh)
+#
+# As root it installs directly, otherwise through sudo; where neither is possible it stops and
+# names the packages to install.
 set -euo pipefail
 
-packages=(
+# Building the program and running it on an X11 or Wayland desktop.
+build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
-  fonts-liberation2 locales-all
-  googletest libgtest-dev
-  xvfb xdotool x11-utils xauth
-  libbenchmark-dev libxcb1-dev libxcb-xtest0-dev
-  clang libclang-rt-14-dev llvm
-  x11-apps netpbm
-  desktop-file-utils appstream dpkg-dev
+  fonts-liberation2
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+# Only the tests need these; add a test's tools here, next to the tests that use them.
+test_packages=(
+  # rules/ (GoogleTest; a locale with a decimal comma)
+  googletest libgtest-dev locales-all
+  # x11/: the real binary on its own Xvfb, driven by xdotool, its screen read with xwd and netpbm
+  xvfb xdotool x11-utils x11-apps netpbm xauth
+  # The sanitizer build and the fuzz target
+  clang libclang-rt-14-dev llvm
+  # packaging/ and the package target: CPack needs dpkg-shlibdeps and file
+  desktop-file-utils appstream dpkg-dev file
+)
+
+# Only scripts/bench.sh needs these.
+bench_packages=(
+  libbenchmark-dev libxcb1-dev libxcb-xtest0-dev xvfb
+)
+
+usage() {
+  echo "usage: $0 [--tests] [--bench]" >&2
+  exit 2
+}
+
+packages=("${build_packages[@]}")
+for set in "$@"; do
+  case $set in
+  --tests) packages+=("${test_packages[@]}") ;;
+  --bench) packages+=("${bench_packages[@]}") ;;
+  *) usage ;;
+  esac
 done
+
+# The packages not installed, each once; dpkg-query names only those it knows of.
+mapfile -t missing < <(
+  {
+    printf 'wanted %s\n' "${packages[@]}"
+    dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true
+  } | awk '$1 == "wanted" { if (!seen[$2]++) order[n++] = $2; next }
+           $1 == "ii" { installed[$2] = 1 }
+           END { for (i = 0; i < n; ++i) if (!installed[order[i]]) print order[i] }'
+)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+cannot_install() {
+  {
+    echo "$0: $1, so these missing packages cannot be installed:"
+    echo "  ${missing[*]}"
+    echo "Install them as root, then run this again:"
+    echo "  apt-get install --no-install-recommends ${missing[*]}"
+  } >&2
+  exit 1
+}
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || cannot_install "this is not root and sudo is not installed"
+  as_root=(sudo)
+fi
+
+# sudo clears the environment, so apt's settings go through env.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq)
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! "${apt[@]}" update || ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null; then
+  if [ ${#as_root[@]} -ne 0 ]; then
+    cannot_install "apt-get through sudo failed (is this user allowed to use sudo?)"
+  fi
+  cannot_install "apt-get failed"
+fi
