@@ -5,15 +5,12 @@
 // (--benchmark_filter, --benchmark_min_time, --benchmark_repetitions) apply.
 #include "bench/table_row.h"
 #include "controls/application_look.h"
-#include "controls/radio_button.h"
-#include "controls/radio_group.h"
 #include "part_a/Unit1.h"
 #include "part_a/answer_key.h"
 #include "scoring/whole_number.h"
+#include "tests/support/window_controls.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 
 #include <unistd.h>
@@ -77,67 +74,36 @@ void judgeRightSheet(benchmark::State &state)
         benchmark::DoNotOptimize(part_a::judge(sheet));
 }
 
-template <typename T> T *control(const TForm1 &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("The part A window has no %s", qPrintable(name));
-    return found;
-}
-
-// The controls named prefix1, prefix2 and so on.
-template <typename T, std::size_t N>
-std::array<T *, N> controlsNamed(const TForm1 &window, const char *prefix, int first = 1)
-{
-    std::array<T *, N> found{};
-    for (std::size_t i = 0; i < N; ++i)
-        found[i] = control<T>(window, QString::fromLatin1(prefix) +
-                                          QString::number(first + static_cast<int>(i)));
-    return found;
-}
-
 // Sets the part A window's controls to an answer sheet, as the learner would: the reverse of
 // the window reading its answers.
 class SheetFiller
 {
 public:
-    explicit SheetFiller(const TForm1 &window)
-        : m_groups(controlsNamed<controls::RadioGroup, 3>(window, "RadioGroup")),
-          m_instruments(controlsNamed<QComboBox, 3>(window, "ComboBox")),
-          m_portraits(controlsNamed<QComboBox, 3>(window, "ComboBox", 4)),
-          m_dielectrics(controlsNamed<QCheckBox, 4>(window, "CheckBox")),
-          m_energyChanges(controlsNamed<QCheckBox, 2>(window, "CheckBox", 5)),
-          m_tension(control<QLineEdit>(window, QStringLiteral("Edit1"))),
-          m_graphs(controlsNamed<controls::RadioButton, 4>(window, "RadioButton"))
-    {
-    }
+    explicit SheetFiller(const TForm1 &window) : m_controls(window) {}
 
     void fill(const part_a::AnswerSheet &sheet) const
     {
-        m_groups[0]->setItemIndex(sheet.state);
-        m_groups[1]->setItemIndex(sheet.kineticEnergy);
-        m_groups[2]->setItemIndex(sheet.ammeter);
-        for (std::size_t i = 0; i < m_instruments.size(); ++i)
-            m_instruments[i]->setCurrentIndex(sheet.instruments[i]);
-        for (std::size_t i = 0; i < m_portraits.size(); ++i)
-            m_portraits[i]->setCurrentIndex(sheet.portraits[i]);
-        for (std::size_t i = 0; i < m_dielectrics.size(); ++i)
-            m_dielectrics[i]->setChecked(sheet.dielectrics[i]);
-        for (std::size_t i = 0; i < m_energyChanges.size(); ++i)
-            m_energyChanges[i]->setChecked(sheet.energyChanges[i]);
-        m_tension->setText(QString::fromStdU16String(sheet.tension));
-        for (std::size_t i = 0; i < m_graphs.size(); ++i)
-            m_graphs[i]->setChecked(sheet.graphs[i]);
+        const testing_support::PartAControls &c = m_controls;
+        c.groups[0]->setItemIndex(sheet.state);
+        c.groups[1]->setItemIndex(sheet.kineticEnergy);
+        c.groups[2]->setItemIndex(sheet.ammeter);
+        for (std::size_t i = 0; i < c.instruments.size(); ++i)
+            c.instruments[i]->setCurrentIndex(sheet.instruments[i]);
+        for (std::size_t i = 0; i < c.portraits.size(); ++i)
+            c.portraits[i]->setCurrentIndex(sheet.portraits[i]);
+        for (std::size_t i = 0; i < c.dielectrics.size(); ++i)
+            c.dielectrics[i]->setChecked(sheet.dielectrics[i]);
+        for (std::size_t i = 0; i < c.energyChanges.size(); ++i)
+            c.energyChanges[i]->setChecked(sheet.energyChanges[i]);
+        c.tension->setText(QString::fromStdU16String(sheet.tension));
+        for (std::size_t i = 0; i < c.graphs.size(); ++i)
+            c.graphs[i]->setChecked(sheet.graphs[i]);
     }
 
+    const testing_support::ScoreLineControls &score() const { return m_controls.score; }
+
 private:
-    std::array<controls::RadioGroup *, 3> m_groups;
-    std::array<QComboBox *, 3> m_instruments;
-    std::array<QComboBox *, 3> m_portraits;
-    std::array<QCheckBox *, 4> m_dielectrics;
-    std::array<QCheckBox *, 2> m_energyChanges;
-    QLineEdit *m_tension;
-    std::array<controls::RadioButton *, 4> m_graphs;
+    testing_support::PartAControls m_controls;
 };
 
 // Which of the two clicks a cycle's figure is.
@@ -151,7 +117,7 @@ void checkAndReset(benchmark::State &state, TForm1 &window, TimedClick timed)
 {
     const SheetFiller filler(window);
     const part_a::AnswerSheet sheet = rightSheet();
-    const QLineEdit *count = control<QLineEdit>(window, QStringLiteral("Edit2"));
+    const QLineEdit *count = filler.score().count;
     filler.fill(sheet);
     window.Button1Click();
     if (count->text() != QStringLiteral("9")) {

@@ -6,6 +6,7 @@
 #include "controls/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
+#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,11 +25,6 @@ bool save(QWidget *window, const QDir &dir, const char *name)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
-}
-
-template <typename Control> Control *control(QWidget *window, const char *name)
-{
-    return window->findChild<Control *>(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -50,18 +46,18 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, [&] {
         QWidget *prompt = QApplication::activeModalWidget();
         ok = save(prompt, dir, "prompt.png") && ok;
-        control<QLineEdit>(prompt, "")->setText(QStringLiteral("Маша"));
-        control<QPushButton>(prompt, "")->click();
+        prompt->findChild<QLineEdit *>()->setText(QStringLiteral("Маша"));
+        prompt->findChild<QPushButton *>()->click(); // OK, the first of its two buttons
     });
     const ProgramWindows windows;
-    QWidget *partB = &windows.partB();
     ok = save(&windows.menu(), dir, "menu.png") && ok;
     ok = save(&windows.partA(), dir, "part_a.png") && ok;
 
-    control<QLineEdit>(partB, "Edit1")->setText(QStringLiteral("659"));
-    control<QLineEdit>(partB, "Edit2")->setText(QStringLiteral("380"));
-    control<QAbstractButton>(partB, "RadioButton1")->setChecked(true);
-    control<QPushButton>(partB, "button1")->click();
-    ok = save(partB, dir, "part_b.png") && ok;
+    const testing_support::PartBControls partB(windows.partB());
+    partB.heat->setText(QStringLiteral("659"));
+    partB.voltage->setText(QStringLiteral("380"));
+    partB.yes->setChecked(true);
+    partB.check->click();
+    ok = save(&windows.partB(), dir, "part_b.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // CompletingComboBox driven from the keyboard, as the learner answers questions 4 and 5.
 #include "controls/application_look.h"
 #include "controls/completing_combo_box.h"
-#include "tests/controls/typing.h"
+#include "tests/support/input.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -91,7 +91,7 @@ void CompletingComboBoxTest::typingCompletes()
 
     const auto box = focusedList(items);
     QSignalSpy indexChanges(box.get(), &QComboBox::currentIndexChanged);
-    controls_testing::typeText(box.get(), typed);
+    testing_support::typeText(box.get(), typed);
 
     QCOMPARE(box->currentIndex(), index);
     QCOMPARE(box->currentText(), text);
@@ -117,7 +117,7 @@ void CompletingComboBoxTest::deletingDoesNotComplete()
     QFETCH(int, key);
 
     const auto box = focusedList(names);
-    controls_testing::typeText(box.get(), QStringLiteral("Г"));
+    testing_support::typeText(box.get(), QStringLiteral("Г"));
     QCOMPARE(box->currentIndex(), 2);
 
     // The first key takes the completed tail away, the second the letter typed.
@@ -150,7 +150,7 @@ void CompletingComboBoxTest::enterNeverAddsAnItem()
     QFETCH(QString, text);
 
     const auto box = focusedList(items);
-    controls_testing::typeText(box.get(), typed);
+    testing_support::typeText(box.get(), typed);
     QTest::keyClick(box.get(), Qt::Key_Return);
 
     QCOMPARE(box->count(), static_cast<int>(items.size()));

@@ -2,7 +2,7 @@
 #include "controls/application_look.h"
 #include "controls/mul_div.h"
 #include "controls/name_prompt.h"
-#include "tests/controls/typing.h"
+#include "tests/support/input.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ void enter(QLineEdit *edit, Entry entry, const QString &text)
     case Entry::Keep:
         break;
     case Entry::Type:
-        controls_testing::typeText(edit, text);
+        testing_support::typeText(edit, text);
         break;
     case Entry::Paste:
         QGuiApplication::clipboard()->setText(text);
@@ -208,7 +208,7 @@ void NamePromptTest::appearsReadyForTyping()
         seen.selected = edit->selectedText();
         seen.frame = dialog->frameGeometry();
         // Typing replaces the selected default.
-        controls_testing::typeText(edit, QStringLiteral("Петя"));
+        testing_support::typeText(edit, QStringLiteral("Петя"));
         QTest::keyClick(edit, Qt::Key_Return);
     });
     QCOMPARE(controls::NamePrompt::ask(caption, prompt, defaultName), QStringLiteral("Петя"));

@@ -3,12 +3,10 @@
 #include "app/menu.h"
 #include "app/program_windows.h"
 #include "controls/application_look.h"
-#include "controls/completing_combo_box.h"
-#include "controls/radio_button.h"
-#include "controls/radio_group.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/modal.h"
+#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -53,14 +52,6 @@ qint64 memoryInUseKiB()
 #endif
 }
 
-template <typename Control> Control *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 struct PartBRound
 {
     const char *heat;
@@ -89,6 +80,8 @@ private:
     void answerPartB(const PartBRound &round);
 
     std::unique_ptr<ProgramWindows> m_windows;
+    std::optional<testing_support::PartAControls> m_partA;
+    std::optional<testing_support::PartBControls> m_partB;
 };
 
 void LongSession::initTestCase()
@@ -98,52 +91,57 @@ void LongSession::initTestCase()
         [](QWidget *prompt) { QTest::keyClick(prompt, Qt::Key_Return); });
     m_windows = std::make_unique<ProgramWindows>();
     m_windows->menu().show();
-    control<QPushButton>(&m_windows->menu(), "Button1")->click();
-    control<QPushButton>(&m_windows->menu(), "Button2")->click();
+    const testing_support::MenuControls menu(m_windows->menu());
+    menu.openPartA->click();
+    menu.openPartB->click();
     QVERIFY(m_windows->partA().isVisible() && m_windows->partB().isVisible());
+    m_partA.emplace(m_windows->partA());
+    m_partB.emplace(m_windows->partB());
 }
 
 void LongSession::cleanupTestCase()
 {
+    m_partA.reset();
+    m_partB.reset();
     m_windows.reset();
 }
 
 void LongSession::answerPartA(PartARound round)
 {
-    QWidget *w = &m_windows->partA();
+    const testing_support::PartAControls &a = *m_partA;
     const bool allRight = round == PartARound::AllRight;
     const bool mixed = round == PartARound::Mixed;
     if (allRight || mixed) {
-        control<controls::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
-        control<controls::CompletingComboBox>(w, "ComboBox1")->setCurrentIndex(2);
-        control<controls::CompletingComboBox>(w, "ComboBox2")->setCurrentIndex(1);
-        control<controls::CompletingComboBox>(w, "ComboBox3")->setCurrentIndex(0);
-        control<QLineEdit>(w, "Edit1")->setText(QStringLiteral("4000"));
+        a.groups[0]->setItemIndex(0);
+        a.instruments[0]->setCurrentIndex(2);
+        a.instruments[1]->setCurrentIndex(1);
+        a.instruments[2]->setCurrentIndex(0);
+        a.tension->setText(QStringLiteral("4000"));
     }
     if (mixed) {
-        control<controls::RadioGroup>(w, "RadioGroup2")->setItemIndex(0);
-        control<QCheckBox>(w, "CheckBox2")->setChecked(true);
-        control<controls::RadioButton>(w, "RadioButton1")->setChecked(true);
+        a.groups[1]->setItemIndex(0);
+        a.dielectrics[1]->setChecked(true);
+        a.graphs[0]->setChecked(true);
     }
     if (allRight) {
-        control<controls::RadioGroup>(w, "RadioGroup2")->setItemIndex(1);
-        control<controls::RadioGroup>(w, "RadioGroup3")->setItemIndex(0);
-        control<controls::CompletingComboBox>(w, "ComboBox4")->setCurrentIndex(2);
-        control<controls::CompletingComboBox>(w, "ComboBox5")->setCurrentIndex(1);
-        control<controls::CompletingComboBox>(w, "ComboBox6")->setCurrentIndex(0);
-        for (const char *box : {"CheckBox1", "CheckBox3", "CheckBox5", "CheckBox6"})
-            control<QCheckBox>(w, box)->setChecked(true);
-        control<controls::RadioButton>(w, "RadioButton4")->setChecked(true);
+        a.groups[1]->setItemIndex(1);
+        a.groups[2]->setItemIndex(0);
+        a.portraits[0]->setCurrentIndex(2);
+        a.portraits[1]->setCurrentIndex(1);
+        a.portraits[2]->setCurrentIndex(0);
+        for (QCheckBox *box :
+             {a.dielectrics[0], a.dielectrics[2], a.energyChanges[0], a.energyChanges[1]})
+            box->setChecked(true);
+        a.graphs[3]->setChecked(true);
     }
 }
 
 void LongSession::answerPartB(const PartBRound &round)
 {
-    QWidget *w = &m_windows->partB();
-    control<QLineEdit>(w, "Edit1")->setText(QString::fromLatin1(round.heat));
-    control<QLineEdit>(w, "Edit2")->setText(QString::fromLatin1(round.voltage));
-    control<controls::RadioButton>(w, round.yes ? "RadioButton1" : "RadioButton2")
-        ->setChecked(true);
+    const testing_support::PartBControls &b = *m_partB;
+    b.heat->setText(QString::fromLatin1(round.heat));
+    b.voltage->setText(QString::fromLatin1(round.voltage));
+    (round.yes ? b.yes : b.no)->setChecked(true);
 }
 
 void LongSession::resultsStayRightAndMemoryFlat()
@@ -165,14 +163,14 @@ void LongSession::resultsStayRightAndMemoryFlat()
         {PartARound::Mixed, "3", "33.3"},
     };
 
-    auto *checkA = control<QPushButton>(&m_windows->partA(), "Button1");
-    auto *restartA = control<QPushButton>(&m_windows->partA(), "Button3");
-    auto *countA = control<QLineEdit>(&m_windows->partA(), "Edit2");
-    auto *percentA = control<QLineEdit>(&m_windows->partA(), "Edit3");
-    auto *checkB = control<QPushButton>(&m_windows->partB(), "button1");
-    auto *restartB = control<QPushButton>(&m_windows->partB(), "Button2");
-    auto *countB = control<QLineEdit>(&m_windows->partB(), "Edit3");
-    auto *percentB = control<QLineEdit>(&m_windows->partB(), "Edit4");
+    QPushButton *checkA = m_partA->check;
+    QPushButton *restartA = m_partA->startAgain;
+    const QLineEdit *countA = m_partA->score.count;
+    const QLineEdit *percentA = m_partA->score.percent;
+    QPushButton *checkB = m_partB->check;
+    QPushButton *restartB = m_partB->startAgain;
+    const QLineEdit *countB = m_partB->score.count;
+    const QLineEdit *percentB = m_partB->score.percent;
 
     qint64 afterWarmUp = 0;
     for (int i = 0; i < rounds; ++i) {

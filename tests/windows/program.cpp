@@ -3,8 +3,9 @@
 #include "app/menu.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
+#include "tests/support/input.h"
 #include "tests/support/modal.h"
-#include "tests/windows/input.h"
+#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -114,7 +115,8 @@ void Program::open(Window testWindow) const
 {
     if (testWindow == Window::Menu)
         qFatal("the menu is not opened from itself");
-    click(control<QPushButton>(menu(), testWindow == Window::PartA ? "Button1" : "Button2"));
+    const testing_support::MenuControls buttons(menu());
+    click(testWindow == Window::PartA ? buttons.openPartA : buttons.openPartB);
 }
 
 QWidgetList visibleTopLevelWidgets()

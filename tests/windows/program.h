@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/program_windows.h"
+#include "tests/support/control.h"
+#include "tests/support/input.h"
 #include "tests/windows/message_boxes.h"
 
 #include <QMetaType>
@@ -12,6 +14,12 @@
 #include <memory>
 
 namespace windows_testing {
+
+// The windows tests call the shared helpers as their own.
+using testing_support::click;
+using testing_support::control;
+using testing_support::pasteText;
+using testing_support::typeText;
 
 enum class Window { Menu, PartA, PartB };
 
@@ -66,16 +74,6 @@ private:
 
 // The top-level widgets currently visible.
 QWidgetList visibleTopLevelWidgets();
-
-// The control of `window` with the designed name `name`; a missing control ends the test program,
-// since the window's description itself is then broken.
-template <typename Control> Control *control(const QWidget &window, const char *name)
-{
-    auto *found = window.findChild<Control *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("%s has no control %s of the expected type", qPrintable(window.objectName()), name);
-    return found;
-}
 
 } // namespace windows_testing
 

@@ -5,7 +5,7 @@
 #include "controls/radio_group.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
-#include "tests/windows/input.h"
+#include "tests/support/input.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QApplication>

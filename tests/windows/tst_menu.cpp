@@ -1,11 +1,10 @@
 // The menu: the name prompt before anything shows, the greeting, the first state of the screen and
 // opening the test windows.
 #include "app/menu.h"
-#include "controls/memo.h"
-#include "controls/opaque_label.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
-#include "tests/windows/input.h"
+#include "tests/support/input.h"
+#include "tests/support/window_controls.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QApplication>
@@ -60,13 +59,13 @@ void MenuTest::greeting()
     QFETCH(QString, greeting);
     const Program &program = start(answer);
     QVERIFY(program.prompt().appeared);
-    QCOMPARE(control<controls::OpaqueLabel>(program.menu(), "Label1")->text(), greeting);
+    QCOMPARE(testing_support::MenuControls(program.menu()).greeting->text(), greeting);
 }
 
 void MenuTest::greetingGrowsWithALongName()
 {
     const QString name = QStringLiteral("Александра-Валентина Константинопольская-Преображенская");
-    const auto *label = control<controls::OpaqueLabel>(start(typeName(name)).menu(), "Label1");
+    const auto *label = testing_support::MenuControls(start(typeName(name)).menu()).greeting;
     QCOMPARE(label->text(), QStringLiteral("Привет ") + name + QLatin1Char('.'));
     const QFontMetrics metrics(label->font());
     QVERIFY2(label->width() >= metrics.horizontalAdvance(label->text()),
@@ -80,7 +79,7 @@ void MenuTest::firstScreen()
 {
     const Program &program = this->program();
     QVERIFY(QTest::qWaitForWindowActive(&program.menu()));
-    auto *introduction = control<controls::Memo>(program.menu(), "Memo1");
+    auto *introduction = testing_support::MenuControls(program.menu()).introduction;
     QVERIFY(introduction->isVisible());
     QCOMPARE(QApplication::focusWidget(), introduction);
     QCOMPARE(visibleTopLevelWidgets(), QWidgetList{&program.menu()});

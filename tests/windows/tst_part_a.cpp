@@ -6,7 +6,8 @@
 #include "controls/radio_group.h"
 #include "controls/score_box.h"
 #include "part_a/Unit1.h"
-#include "tests/windows/input.h"
+#include "tests/support/input.h"
+#include "tests/support/window_controls.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QCheckBox>
@@ -27,7 +28,8 @@ struct Sheet
     std::array<int, 3> groupItems{-1, -1, -1}; // item clicked in RadioGroup1..3
     std::array<QString, 3> instruments;        // typed into ComboBox1..3 (beside А, Б, В)
     std::array<QString, 3> portraits;          // typed into ComboBox4..6
-    std::array<bool, 6> ticked{};              // CheckBox1..6 clicked
+    std::array<bool, 4> dielectrics{};         // CheckBox1..4 clicked
+    std::array<bool, 2> energyChanges{};       // CheckBox5..6 clicked
     QString tension;                           // typed into Edit1
     int graph = -1;                            // RadioButton1..4 clicked
 };
@@ -38,7 +40,8 @@ Sheet allRight()
     sheet.groupItems = {0, 1, 0};
     sheet.instruments = {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
     sheet.portraits = {QStringLiteral("Гей-Люссак"), QStringLiteral("Ом"), QStringLiteral("Ампер")};
-    sheet.ticked = {true, false, true, false, true, true};
+    sheet.dielectrics = {true, false, true, false};
+    sheet.energyChanges = {true, true};
     sheet.tension = QStringLiteral("4000");
     sheet.graph = 3;
     return sheet;
@@ -54,37 +57,10 @@ template <typename Change> Sheet allRightBut(Change change)
 // How the learner leaves a scored window.
 enum class Leaving { StartAgain, BackToMenu, WindowManagerClose };
 
-template <typename Control, std::size_t N>
-std::array<Control *, N> controls(const QWidget &window, const std::array<const char *, N> &names)
+// Part A's controls under their roles, and what the learner does with them.
+struct PartA : testing_support::PartAControls
 {
-    std::array<Control *, N> found{};
-    for (std::size_t i = 0; i < N; ++i)
-        found[i] = control<Control>(window, names[i]);
-    return found;
-}
-
-// Part A's controls under their roles.
-struct PartA
-{
-    explicit PartA(const QWidget &window)
-        : groups(controls<controls::RadioGroup, 3>(window,
-                                                   {"RadioGroup1", "RadioGroup2", "RadioGroup3"})),
-          lists(controls<controls::CompletingComboBox, 6>(
-              window,
-              {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"})),
-          boxes(controls<QCheckBox, 6>(window, {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                                "CheckBox5", "CheckBox6"})),
-          tension(control<QLineEdit>(window, "Edit1")),
-          graphs(controls<controls::RadioButton, 4>(
-              window, {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})),
-          check(control<QPushButton>(window, "Button1")),
-          startAgain(control<QPushButton>(window, "Button3")),
-          backToMenu(control<QPushButton>(window, "Button2")),
-          sentence(control<controls::OpaqueLabel>(window, "Label6")),
-          count(control<controls::ScoreBox>(window, "Edit2")),
-          percent(control<controls::ScoreBox>(window, "Edit3"))
-    {
-    }
+    using PartAControls::PartAControls;
 
     void answer(const Sheet &sheet) const
     {
@@ -93,40 +69,27 @@ struct PartA
                 click(groups[i]->button(sheet.groupItems[i]));
         }
         for (std::size_t i = 0; i < 3; ++i) {
-            typeText(lists[i], sheet.instruments[i]);
-            typeText(lists[i + 3], sheet.portraits[i]);
+            typeText(instruments[i], sheet.instruments[i]);
+            typeText(portraits[i], sheet.portraits[i]);
         }
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (sheet.ticked[i])
-                click(boxes[i]);
+        for (std::size_t i = 0; i < dielectrics.size(); ++i) {
+            if (sheet.dielectrics[i])
+                click(dielectrics[i]);
+        }
+        for (std::size_t i = 0; i < energyChanges.size(); ++i) {
+            if (sheet.energyChanges[i])
+                click(energyChanges[i]);
         }
         typeText(tension, sheet.tension);
         if (sheet.graph >= 0)
             click(graphs[static_cast<std::size_t>(sheet.graph)]);
     }
 
-    bool scoreLineHidden() const
-    {
-        return sentence->isHidden() && count->isHidden() && percent->isHidden();
-    }
-
     bool showsScore(const QString &countText, const QString &percentText) const
     {
-        return sentence->isVisible() && count->isVisible() && percent->isVisible() &&
-               count->text() == countText && percent->text() == percentText;
+        return score.shown() && score.count->text() == countText &&
+               score.percent->text() == percentText;
     }
-
-    std::array<controls::RadioGroup *, 3> groups;
-    std::array<controls::CompletingComboBox *, 6> lists;
-    std::array<QCheckBox *, 6> boxes;
-    QLineEdit *tension;
-    std::array<controls::RadioButton *, 4> graphs;
-    QPushButton *check;
-    QPushButton *startAgain;
-    QPushButton *backToMenu;
-    controls::OpaqueLabel *sentence;
-    controls::ScoreBox *count;
-    controls::ScoreBox *percent;
 };
 
 } // namespace
@@ -177,7 +140,7 @@ void PartATest::check_data()
     scored("question 4, two of three lists right",
            allRightBut([](Sheet &s) { s.instruments[2] = QStringLiteral("2"); }), "8", "88.9");
     scored("question 6, all four ticked",
-           allRightBut([](Sheet &s) { s.ticked[1] = s.ticked[3] = true; }), "8", "88.9");
+           allRightBut([](Sheet &s) { s.dielectrics[1] = s.dielectrics[3] = true; }), "8", "88.9");
     scored("question 5, portraits swapped",
            allRightBut([](Sheet &s) { std::swap(s.portraits[0], s.portraits[2]); }), "8", "88.9");
     scored("question 8 in hexadecimal", tension("$FA0"), "9", "100.0");
@@ -200,15 +163,15 @@ void PartATest::check()
 
     if (message) {
         QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
-        QVERIFY(a.scoreLineHidden());
+        QVERIFY(a.score.hidden());
         QVERIFY(a.check->isEnabled());
         QCOMPARE(a.tension->text(), sheet.tension);
         QCOMPARE(a.groups[0]->itemIndex(), sheet.groupItems[0]);
-        QCOMPARE(a.lists[3]->currentText(), QStringLiteral("Гей-Люссак"));
+        QCOMPARE(a.portraits[0]->currentText(), QStringLiteral("Гей-Люссак"));
     } else {
         QCOMPARE(program().messages().shown(), QStringList{});
         QVERIFY2(a.showsScore(count, percent),
-                 qPrintable(a.count->text() + QLatin1Char('/') + a.percent->text()));
+                 qPrintable(a.score.count->text() + QLatin1Char('/') + a.score.percent->text()));
         QVERIFY(!a.check->isEnabled());
     }
 }
@@ -226,7 +189,7 @@ void PartATest::tensionInErrorCountsNothing()
     typeText(a.tension, QStringLiteral("4000"));
     click(a.check);
     QVERIFY2(a.showsScore(QStringLiteral("9"), QStringLiteral("100.0")),
-             qPrintable(a.count->text() + QLatin1Char('/') + a.percent->text()));
+             qPrintable(a.score.count->text() + QLatin1Char('/') + a.score.percent->text()));
 }
 
 void PartATest::typedListAnswer_data()
@@ -245,13 +208,13 @@ void PartATest::typedListAnswer()
     QFETCH(QString, count);
     const PartA a = openPartA();
     a.answer(allRightBut([](Sheet &s) { s.instruments[1].clear(); }));
-    controls::CompletingComboBox *besideB = a.lists[1];
+    controls::CompletingComboBox *besideB = a.instruments[1];
     QTest::keyClicks(besideB, typed);
 
     QCOMPARE(besideB->currentIndex(), item);
     QCOMPARE(besideB->currentText(), typed);
     click(a.check);
-    QCOMPARE(a.count->text(), count);
+    QCOMPARE(a.score.count->text(), count);
 }
 
 void PartATest::doneStateKeepsTheResult()
@@ -262,7 +225,7 @@ void PartATest::doneStateKeepsTheResult()
     QVERIFY(!a.check->isEnabled());
 
     click(a.groups[0]->button(2));
-    click(a.boxes[1]);
+    click(a.dielectrics[1]);
     typeText(a.tension, QStringLiteral("0"));
     click(a.check);
     QVERIFY(a.showsScore(QStringLiteral("9"), QStringLiteral("100.0")));
@@ -307,18 +270,22 @@ void PartATest::leaving()
 
     for (const controls::RadioGroup *group : a.groups)
         QCOMPARE(group->itemIndex(), -1);
-    QCOMPARE(a.lists[0]->currentText(), QStringLiteral("7"));
-    for (const controls::CompletingComboBox *list : a.lists) {
-        QCOMPARE(list->currentIndex(), -1);
-        if (list != a.lists[0])
-            QCOMPARE(list->currentText(), QString());
+    QCOMPARE(a.instruments[0]->currentText(), QStringLiteral("7"));
+    for (const auto &lists : {a.instruments, a.portraits}) {
+        for (const controls::CompletingComboBox *list : lists) {
+            QCOMPARE(list->currentIndex(), -1);
+            if (list != a.instruments[0])
+                QCOMPARE(list->currentText(), QString());
+        }
     }
-    for (const QCheckBox *box : a.boxes)
+    for (const QCheckBox *box : a.dielectrics)
+        QVERIFY(!box->isChecked());
+    for (const QCheckBox *box : a.energyChanges)
         QVERIFY(!box->isChecked());
     QCOMPARE(a.tension->text(), QString());
     for (const controls::RadioButton *graph : a.graphs)
         QVERIFY(!graph->isChecked());
-    QVERIFY(a.scoreLineHidden());
+    QVERIFY(a.score.hidden());
     QVERIFY(a.check->isEnabled());
     // Nothing of the first round is carried into the next one.
     click(a.check);

@@ -4,7 +4,8 @@
 #include "controls/radio_button.h"
 #include "controls/score_box.h"
 #include "part_b/uni.h"
-#include "tests/windows/input.h"
+#include "tests/support/input.h"
+#include "tests/support/window_controls.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QLineEdit>
@@ -21,21 +22,10 @@ enum class YesNo { Unanswered, Yes, No };
 // How the learner leaves a scored window.
 enum class Leaving { StartAgain, BackToMenu, WindowManagerClose };
 
-// Part B's controls under their roles.
-struct PartB
+// Part B's controls under their roles, and what the learner does with them.
+struct PartB : testing_support::PartBControls
 {
-    explicit PartB(const QWidget &window)
-        : heat(control<QLineEdit>(window, "Edit1")), voltage(control<QLineEdit>(window, "Edit2")),
-          yes(control<controls::RadioButton>(window, "RadioButton1")),
-          no(control<controls::RadioButton>(window, "RadioButton2")),
-          check(control<QPushButton>(window, "button1")),
-          startAgain(control<QPushButton>(window, "Button2")),
-          backToMenu(control<QPushButton>(window, "Button3")),
-          sentence(control<controls::OpaqueLabel>(window, "Label4")),
-          count(control<controls::ScoreBox>(window, "Edit3")),
-          percent(control<controls::ScoreBox>(window, "Edit4"))
-    {
-    }
+    using PartBControls::PartBControls;
 
     void answer(const QString &heatText, const QString &voltageText, YesNo yesNo) const
     {
@@ -44,22 +34,6 @@ struct PartB
         if (yesNo != YesNo::Unanswered)
             click(yesNo == YesNo::Yes ? yes : no);
     }
-
-    bool scoreLineHidden() const
-    {
-        return sentence->isHidden() && count->isHidden() && percent->isHidden();
-    }
-
-    QLineEdit *heat;
-    QLineEdit *voltage;
-    controls::RadioButton *yes;
-    controls::RadioButton *no;
-    QPushButton *check;
-    QPushButton *startAgain;
-    QPushButton *backToMenu;
-    controls::OpaqueLabel *sentence;
-    controls::ScoreBox *count;
-    controls::ScoreBox *percent;
 };
 
 } // namespace
@@ -125,16 +99,16 @@ void PartBTest::check()
 
     if (message) {
         QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
-        QVERIFY(b.scoreLineHidden());
+        QVERIFY(b.score.hidden());
         QVERIFY(b.check->isEnabled());
         QCOMPARE(b.heat->text(), heat);
         QCOMPARE(b.voltage->text(), voltage);
         QCOMPARE(b.yes->isChecked(), yesNo == YesNo::Yes);
     } else {
         QCOMPARE(program().messages().shown(), QStringList{});
-        QVERIFY(b.sentence->isVisible() && b.count->isVisible() && b.percent->isVisible());
-        QCOMPARE(b.count->text(), count);
-        QCOMPARE(b.percent->text(), percent);
+        QVERIFY(b.score.shown());
+        QCOMPARE(b.score.count->text(), count);
+        QCOMPARE(b.score.percent->text(), percent);
         QVERIFY(!b.check->isEnabled());
     }
 }
@@ -151,8 +125,8 @@ void PartBTest::answersInErrorCountNothing()
     QTest::keyClick(b.heat, Qt::Key_A, Qt::ControlModifier);
     typeText(b.heat, QStringLiteral("659000"));
     click(b.check);
-    QCOMPARE(b.count->text(), QStringLiteral("3"));
-    QCOMPARE(b.percent->text(), QStringLiteral("100.0"));
+    QCOMPARE(b.score.count->text(), QStringLiteral("3"));
+    QCOMPARE(b.score.percent->text(), QStringLiteral("100.0"));
 }
 
 void PartBTest::doneStateKeepsTheResult()
@@ -165,8 +139,8 @@ void PartBTest::doneStateKeepsTheResult()
     typeText(b.voltage, QStringLiteral("1"));
     click(b.no);
     click(b.check);
-    QCOMPARE(b.count->text(), QStringLiteral("3"));
-    QCOMPARE(b.percent->text(), QStringLiteral("100.0"));
+    QCOMPARE(b.score.count->text(), QStringLiteral("3"));
+    QCOMPARE(b.score.percent->text(), QStringLiteral("100.0"));
     QVERIFY(!b.check->isEnabled());
     QCOMPARE(program().messages().shown(), QStringList{});
 }
@@ -207,12 +181,12 @@ void PartBTest::leaving()
     QCOMPARE(b.heat->text(), QString());
     QCOMPARE(b.voltage->text(), QString());
     QVERIFY(!b.yes->isChecked() && !b.no->isChecked());
-    QVERIFY(b.scoreLineHidden());
+    QVERIFY(b.score.hidden());
     QVERIFY(b.check->isEnabled());
     // Nothing of the first round is carried into the next one.
     click(b.check);
-    QCOMPARE(b.count->text(), QStringLiteral("0"));
-    QCOMPARE(b.percent->text(), QStringLiteral("0.0"));
+    QCOMPARE(b.score.count->text(), QStringLiteral("0"));
+    QCOMPARE(b.score.percent->text(), QStringLiteral("0.0"));
 }
 
 QTEST_MAIN(PartBTest)

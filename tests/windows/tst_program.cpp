@@ -2,16 +2,13 @@
 // the two test windows working side by side.
 #include "app/menu.h"
 #include "app/taskbar_title.h"
-#include "controls/radio_button.h"
-#include "controls/score_box.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
-#include "tests/windows/input.h"
+#include "tests/support/input.h"
+#include "tests/support/window_controls.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -63,7 +60,7 @@ void ProgramTest::leavingTheMenuEndsTheEventLoop()
 
     QTimer::singleShot(0, &menu, [&menu, leaving] {
         if (leaving == Leaving::ExitButton)
-            click(control<QPushButton>(menu, "Button3"));
+            click(testing_support::MenuControls(menu).quit);
         else
             menu.windowHandle()->close();
     });
@@ -193,7 +190,7 @@ void ProgramTest::backToMenuActivatesTheWindowBefore()
     program.open(Window::PartB);
     QVERIFY(QTest::qWaitForWindowActive(&program.partB()));
 
-    click(control<QPushButton>(program.partB(), "Button3"));
+    click(testing_support::PartBControls(program.partB()).backToMenu);
     QVERIFY(QTest::qWaitForWindowActive(&program.partA()));
     program.partA().windowHandle()->close();
     QVERIFY(QTest::qWaitForWindowActive(&program.menu()));
@@ -204,31 +201,29 @@ void ProgramTest::testWindowsKeepSeparateScores()
     const Program &program = this->program();
     program.open(Window::PartA);
     program.open(Window::PartB);
-    TForm1 &partA = program.partA();
-    TForma2 &partB = program.partB();
+    const testing_support::PartAControls a(program.partA());
+    const testing_support::PartBControls b(program.partB());
 
-    typeText(control<QLineEdit>(partA, "Edit1"), QStringLiteral("4000"));
-    click(control<QPushButton>(partA, "Button1"));
-    typeText(control<QLineEdit>(partB, "Edit1"), QStringLiteral("659"));
-    typeText(control<QLineEdit>(partB, "Edit2"), QStringLiteral("380"));
-    click(control<controls::RadioButton>(partB, "RadioButton1"));
-    click(control<QPushButton>(partB, "button1"));
+    typeText(a.tension, QStringLiteral("4000"));
+    click(a.check);
+    typeText(b.heat, QStringLiteral("659"));
+    typeText(b.voltage, QStringLiteral("380"));
+    click(b.yes);
+    click(b.check);
 
-    const auto *countA = control<controls::ScoreBox>(partA, "Edit2");
-    const auto *percentA = control<controls::ScoreBox>(partA, "Edit3");
-    QCOMPARE(countA->text(), QStringLiteral("1"));
-    QCOMPARE(percentA->text(), QStringLiteral("11.1"));
-    QCOMPARE(control<controls::ScoreBox>(partB, "Edit3")->text(), QStringLiteral("3"));
-    QCOMPARE(control<controls::ScoreBox>(partB, "Edit4")->text(), QStringLiteral("100.0"));
+    QCOMPARE(a.score.count->text(), QStringLiteral("1"));
+    QCOMPARE(a.score.percent->text(), QStringLiteral("11.1"));
+    QCOMPARE(b.score.count->text(), QStringLiteral("3"));
+    QCOMPARE(b.score.percent->text(), QStringLiteral("100.0"));
 
     // Starting part B again and scoring it empty leaves part A's result as it was.
-    click(control<QPushButton>(partB, "Button2"));
-    click(control<QPushButton>(partB, "button1"));
-    QCOMPARE(control<controls::ScoreBox>(partB, "Edit3")->text(), QStringLiteral("0"));
-    QCOMPARE(control<controls::ScoreBox>(partB, "Edit4")->text(), QStringLiteral("0.0"));
-    QCOMPARE(countA->text(), QStringLiteral("1"));
-    QCOMPARE(percentA->text(), QStringLiteral("11.1"));
-    QVERIFY(!control<QPushButton>(partA, "Button1")->isEnabled());
+    click(b.startAgain);
+    click(b.check);
+    QCOMPARE(b.score.count->text(), QStringLiteral("0"));
+    QCOMPARE(b.score.percent->text(), QStringLiteral("0.0"));
+    QCOMPARE(a.score.count->text(), QStringLiteral("1"));
+    QCOMPARE(a.score.percent->text(), QStringLiteral("11.1"));
+    QVERIFY(!a.check->isEnabled());
     QCOMPARE(program.messages().shown(), QStringList{});
 }
 

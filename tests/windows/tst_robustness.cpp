@@ -1,6 +1,6 @@
 // Hostile text in the answer boxes: whatever lands there is answered with the invalid-answer
 // message and stays in the box as it was put there.
-#include "tests/windows/input.h"
+#include "tests/support/input.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "tests/windows/input.h"
+#include "tests/support/input.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <QtTest>
 
-namespace windows_testing {
+namespace testing_support {
 
 namespace {
 
@@ -62,4 +62,4 @@ void pasteText(QWidget *target, const QString &text)
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
 }
 
-} // namespace windows_testing
+} // namespace testing_support
