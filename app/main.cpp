@@ -1,3 +1,4 @@
+#include "app/character_encoding.h"
 #include "app/font_configuration.h"
 #include "app/menu.h"
 #include "app/program_windows.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     std::future<void> fontConfiguration = preloadFontConfiguration();
     QApplication app(argc, argv);
+    useUtf8CharacterEncoding();
     fontConfiguration.wait();
     QApplication::setApplicationName(taskbarTitle(QCoreApplication::applicationFilePath()));
     // The program ends only through the menu, never because a window happens to be the last.

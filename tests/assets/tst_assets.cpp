@@ -2,11 +2,14 @@
 // and that they are what draw_assets makes today.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -57,9 +60,85 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList fileNames(const QString &dir)
+// Every file below dir, by its path relative to dir, sorted.
+QStringList filesBelow(const QString &dir)
 {
-    return QDir(dir).entryList(QDir::Files, QDir::Name);
+    QStringList paths;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << QDir(dir).relativeFilePath(it.next());
+    paths.sort();
+    return paths;
+}
+
+// The pictures committed beside draw_assets: every PNG and JPEG in the assets folder and below it,
+// except the scans in sources/, which draw_assets reads.
+QStringList committedPictures()
+{
+    QStringList pictures;
+    for (const QString &path : filesBelow(committedDir)) {
+        if (!path.startsWith(QLatin1String("sources/")) &&
+            (path.endsWith(QLatin1String(".png")) || path.endsWith(QLatin1String(".jpg"))))
+            pictures << path;
+    }
+    return pictures;
+}
+
+// Decoded pixels may differ by one step per channel from one processor to another: Qt turns the
+// icon's premultiplied alpha back into straight alpha with code chosen for the processor, and its
+// paths round half-transparent pixels differently. Anything beyond one step is a change of the
+// picture.
+struct PictureDifference
+{
+    QString what;   // empty when the pictures match; else the first difference
+    int pixels = 0; // how many pixels are more than one step apart
+};
+
+QString describePixel(QRgb pixel)
+{
+    return QStringLiteral("(a %1, r %2, g %3, b %4)")
+        .arg(qAlpha(pixel))
+        .arg(qRed(pixel))
+        .arg(qGreen(pixel))
+        .arg(qBlue(pixel));
+}
+
+bool withinOneStep(QRgb a, QRgb b)
+{
+    return std::abs(qAlpha(a) - qAlpha(b)) <= 1 && std::abs(qRed(a) - qRed(b)) <= 1 &&
+           std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1;
+}
+
+PictureDifference compareDecoded(const QImage &drawnImage, const QImage &committedImage)
+{
+    PictureDifference difference;
+    if (drawnImage.isNull() || committedImage.isNull()) {
+        difference.what = QStringLiteral("cannot be decoded");
+        return difference;
+    }
+    if (drawnImage.size() != committedImage.size() ||
+        drawnImage.format() != committedImage.format()) {
+        difference.what = QStringLiteral("is drawn at another size or in another pixel format");
+        return difference;
+    }
+    // Straight alpha, one byte per channel: what the files hold, whatever their own format.
+    const QImage drawn = drawnImage.convertToFormat(QImage::Format_ARGB32);
+    const QImage committed = committedImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *drawnLine = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        const auto *committedLine = reinterpret_cast<const QRgb *>(committed.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (withinOneStep(drawnLine[x], committedLine[x]))
+                continue;
+            if (difference.pixels++ == 0)
+                difference.what =
+                    QStringLiteral("differs at %1,%2: drawn %3, committed %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(describePixel(drawnLine[x]), describePixel(committedLine[x]));
+        }
+    }
+    return difference;
 }
 
 int runDrawAssets(const QStringList &arguments)
@@ -134,18 +213,18 @@ void AssetsTest::drawnPicturesMatchCommitted()
     QVERIFY(out.isValid());
     QCOMPARE(runDrawAssets({out.path()}), 0);
 
-    const QStringList drawn = fileNames(out.path());
-    const QStringList expected = {
-        QStringLiteral("ampere.jpg"),     QStringLiteral("atom.jpg"),
-        QStringLiteral("circuit.jpg"),    QStringLiteral("fiztest.png"),
-        QStringLiteral("gay_lussac.jpg"), QStringLiteral("graphs.jpg"),
-        QStringLiteral("ohm.jpg"),
-    };
-    QCOMPARE(drawn, expected);
-    for (const QString &name : drawn) {
-        const QByteArray committed = readAll(QDir(committedDir).filePath(name));
-        QVERIFY2(readAll(QDir(out.path()).filePath(name)) == committed,
-                 qPrintable(name + QStringLiteral(" is out of date: build regenerate-assets")));
+    // Every picture drawn is committed, and nothing committed is left that is no longer drawn.
+    const QStringList drawn = filesBelow(out.path());
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn, committedPictures());
+    for (const QString &path : drawn) {
+        const PictureDifference difference = compareDecoded(
+            QImage(QDir(out.path()).filePath(path)), QImage(QDir(committedDir).filePath(path)));
+        QVERIFY2(difference.what.isEmpty(),
+                 qPrintable(QStringLiteral("%1 %2 (%3 pixels more than one step apart): it is out "
+                                           "of date, build regenerate-assets")
+                                .arg(path, difference.what)
+                                .arg(difference.pixels)));
     }
 }
 
@@ -171,7 +250,7 @@ void AssetsTest::drawingFails()
         inWork << QDir(work.path()).absoluteFilePath(argument);
 
     QVERIFY(runDrawAssets(inWork) > 0);
-    QVERIFY(fileNames(QDir(work.path()).filePath(QStringLiteral("out"))).isEmpty());
+    QVERIFY(filesBelow(QDir(work.path()).filePath(QStringLiteral("out"))).isEmpty());
 }
 
 QTEST_MAIN(AssetsTest)

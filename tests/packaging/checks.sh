@@ -1,5 +1,9 @@
 # Helpers shared by the packaging checks (sourced, not run).
 
+# The tools' messages are read in one locale wherever the checks run.
+unset LC_ALL LANGUAGE
+export LANG=C.UTF-8
+
 # One line saying what is wrong, then the test fails.
 fail() {
     printf 'FAIL: %s\n' "$*" >&2

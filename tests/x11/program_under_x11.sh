@@ -15,8 +15,10 @@ readonly wait_seconds=5
 # that its greeting reaches further right than the default name's would.
 readonly learner_name='Ivan Petrovich Sidorov'
 
-# Only the X server started below is ever talked to, never the caller's.
-unset DISPLAY
+# Only the X server started below is ever talked to, never the caller's; the tools read and match
+# Cyrillic titles in the same locale wherever the test runs.
+unset DISPLAY LC_ALL LANGUAGE
+export LANG=C.UTF-8
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -98,7 +100,9 @@ start_display() {
 start_program() {
     [[ -x $program ]] || fail "$program is not an executable"
     mkdir -m 700 "$work/runtime"
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    # The program runs as on a machine where no locale is set, the C locale: its titles must
+    # still reach the X server whole (xdotool finds windows by the older title, WM_NAME).
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C \
         "$program" >"$work/program.log" 2>&1 &
     app_pid=$!
 }
