@@ -2,6 +2,7 @@
 
 #include "controls/system_colors.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -38,6 +39,15 @@ void Memo::changeEvent(QEvent *event)
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         useSystemBackground();
+}
+
+void Memo::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || isReadOnly())
+        return;
+    insertPlainText(source->text());
+    QMetaObject::invokeMethod(
+        this, [this] { ensureCursorVisible(); }, Qt::QueuedConnection);
 }
 
 void Memo::useSystemBackground()

@@ -21,6 +21,12 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Dropped and pasted text goes in as plain text at the caret, and the caret is brought into
+    // view once the event is over. A drop inserts inside an edit block, which holds back the
+    // layout of the changed line until the drop ends; bringing the caret into view at once, as
+    // the base class does, then looks up a line the old layout does not have and crashes (seen
+    // when a box one line high shows a later line of wrapped text: Ctrl+End, then a drop).
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     // A palette given later (a window's description gives one with the text colour alone)

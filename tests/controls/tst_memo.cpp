@@ -1,10 +1,11 @@
-// Memo: its lines, its look and its place in the tab order.
+// Memo: its lines, its look, its place in the tab order and text dropped into it.
 #include "controls/application_look.h"
 #include "controls/memo.h"
 #include "controls/system_colors.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -13,6 +14,39 @@
 namespace {
 
 const QColor olive(128, 128, 0);
+
+// Drags `text` over `memo` and drops it at `position`, as a drag from another control or program
+// arrives; returns whether the memo took the drop.
+bool dropText(controls::Memo &memo, const QString &text, const QPoint &position)
+{
+    QMimeData data;
+    data.setText(text);
+    constexpr Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(position, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &enter);
+    QDragMoveEvent move(position, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &move);
+    QDropEvent drop(position, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &drop);
+    return drop.isAccepted();
+}
+
+// A memo of question 7's size and font, one line high, on a window of its own.
+struct OneLineMemo
+{
+    OneLineMemo()
+    {
+        window.resize(400, 60);
+        memo.setGeometry(10, 10, 329, 25);
+        QFont bold = memo.font();
+        bold.setBold(true);
+        bold.setPixelSize(13);
+        memo.setFont(bold);
+        window.show();
+    }
+    QWidget window;
+    controls::Memo memo{&window};
+};
 
 QPalette withColour(QPalette palette, QPalette::ColorRole role, const QColor &colour)
 {
@@ -36,6 +70,9 @@ private Q_SLOTS:
     void backgroundIsSystemWindowColour();
     void tabMovesFocusOn_data();
     void tabMovesFocusOn();
+    void editableMemoTakesDroppedText_data();
+    void editableMemoTakesDroppedText();
+    void readOnlyMemoRefusesDrops();
 };
 
 void MemoTest::initTestCase()
@@ -162,6 +199,61 @@ void MemoTest::tabMovesFocusOn()
     QTest::keyClick(&memo, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), &before);
     QCOMPARE(memo.lines(), QStringList{QStringLiteral("текст")});
+}
+
+void MemoTest::editableMemoTakesDroppedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("dropped");
+
+    const QString question = QStringLiteral("7.Внутренню энергию можно изменить");
+    // Longer than the box is wide: it wraps, and the box shows its last line.
+    const QString wrapped = QStringLiteral("сложности.сложности.сложности.сложности.сложности.");
+    const QString longLine =
+        QStringLiteral("Содержит 8 тестовых заданий и 1 задачу.Это простые задания,проверяющие "
+                       "усвоение наиболее важных ");
+    QTest::newRow("a word into the question") << question << QStringLiteral("Да ");
+    QTest::newRow("a long line into the question") << question << longLine;
+    QTest::newRow("a long line into wrapped text") << wrapped << longLine;
+    QTest::newRow("digits into wrapped text") << wrapped << QString(40, QLatin1Char('7'));
+    QTest::newRow("two lines into wrapped text") << wrapped << QStringLiteral("a\nb");
+    QTest::newRow("a word into wrapped text") << wrapped << QStringLiteral("Да ");
+}
+
+void MemoTest::editableMemoTakesDroppedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, dropped);
+    OneLineMemo box;
+    box.memo.setPlainText(text);
+    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    // The learner has gone to the end of the text, so the box shows its last line.
+    box.memo.setFocus();
+    QTest::keyClick(&box.memo, Qt::Key_End, Qt::ControlModifier);
+
+    // Dropped at the start of the line the box shows.
+    const QPoint lineStart(2, 3);
+    const int at = box.memo.cursorForPosition(lineStart).position();
+    QVERIFY(dropText(box.memo, dropped, lineStart));
+    QCOMPARE(box.memo.toPlainText(), QString(text).insert(at, dropped));
+    // The next event-loop turns lay out and paint the new text with the caret after it.
+    QTest::qWait(10);
+    QCOMPARE(box.memo.textCursor().position(), at + dropped.size());
+    // The drop is one step of the memo's undo history.
+    box.memo.undo();
+    QCOMPARE(box.memo.toPlainText(), text);
+}
+
+void MemoTest::readOnlyMemoRefusesDrops()
+{
+    OneLineMemo box;
+    const QStringList question{QStringLiteral("1.В каком состоянии находится вещество")};
+    box.memo.setLines(question);
+    box.memo.setReadOnly(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+
+    QVERIFY(!dropText(box.memo, QStringLiteral("чужой текст"), {2, 3}));
+    QCOMPARE(box.memo.lines(), question);
 }
 
 QTEST_MAIN(MemoTest)
