@@ -1,5 +1,6 @@
 #include "controls/application_look.h"
 
+#include "controls/accessibility.h"
 #include "controls/design_fonts.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void setUpApplicationLook(QApplication &app)
     QFont font(QString::fromLatin1(designFamily));
     font.setPixelSize(11);
     app.setFont(font);
+    installAccessibleInterfaces();
 }
 
 } // namespace controls

@@ -6,7 +6,7 @@
 
 namespace controls {
 
-void showInvalidAnswerMessage(QWidget *owner)
+void showInvalidAnswerMessage(QWidget *owner, QWidget *answerInError)
 {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
@@ -16,6 +16,7 @@ void showInvalidAnswerMessage(QWidget *owner)
     box.exec();
     if (previouslyActive)
         previouslyActive->activateWindow();
+    answerInError->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace controls

@@ -6,7 +6,8 @@ namespace controls {
 
 // The one failure the learner can meet: a typed answer that is not a whole number. Shows the
 // modal "Ошибка" box over `owner`; every window of the program is blocked until it is dismissed,
-// after which the window that was active before is active again.
-void showInvalidAnswerMessage(QWidget *owner);
+// after which the window that was active before is active again, with the keyboard focus in
+// `answerInError`, the typed answer that was not read, so that the learner can put it right.
+void showInvalidAnswerMessage(QWidget *owner, QWidget *answerInError);
 
 } // namespace controls

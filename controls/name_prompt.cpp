@@ -29,6 +29,8 @@ NamePrompt::NamePrompt(const QString &caption, const QString &prompt, const QStr
     setFont(designFont(dialogFontPixels, this));
 
     m_prompt->setWordWrap(true);
+    // The prompt labels the box, for a screen reader as well.
+    m_prompt->setBuddy(m_edit);
     m_edit->setMaxLength(maxLength);
     m_edit->setText(defaultText);
     m_edit->selectAll();

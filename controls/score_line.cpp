@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <vector>
 
@@ -41,6 +42,25 @@ std::vector<BlankRun> blankRuns(const QLabel &sentence)
     return runs;
 }
 
+// The sentence as a screen reader should say it: each run of blanks holds its result.
+QString sentenceWithResults(const QString &sentence, const QStringList &results)
+{
+    QString filled;
+    qsizetype next = 0;
+    const qsizetype length = sentence.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const bool runStarts = sentence[i] == u' ' && i + 1 < length && sentence[i + 1] == u' ';
+        if (!runStarts || next >= results.size()) {
+            filled += sentence[i];
+            continue;
+        }
+        filled += QLatin1Char(' ') + results[next++];
+        while (i + 1 < length && sentence[i + 1] == u' ')
+            ++i;
+    }
+    return filled.simplified();
+}
+
 void centreOver(QWidget *box, const BlankRun &run)
 {
     box->move(run.left + (run.width - box->width()) / 2, box->y());
@@ -59,6 +79,12 @@ void placeBoxesOverBlanks(const ScoreLine &line)
 
 void showScore(const ScoreLine &line, const QString &countText, const QString &percentText)
 {
+    // A screen reader announces the sentence as it appears, saying it with both results; the
+    // boxes, the count box focused once the check button is disabled, say it again on Tab.
+    const QString said = sentenceWithResults(line.sentence->text(), {countText, percentText});
+    line.sentence->setAccessibleName(said);
+    line.countBox->setAccessibleDescription(said);
+    line.percentBox->setAccessibleDescription(said);
     line.countBox->setText(countText);
     line.percentBox->setText(percentText);
     line.sentence->setVisible(true);

@@ -86,7 +86,7 @@ void TForm1::Button1Click()
 {
     const std::optional<std::int32_t> correct = part_a::judge(answers());
     if (!correct) {
-        controls::showInvalidAnswerMessage(this);
+        controls::showInvalidAnswerMessage(this, ui->Edit1);
         return;
     }
     CorrectCount += *correct;

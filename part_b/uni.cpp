@@ -8,6 +8,7 @@
 #include "controls/score_box.h"
 #include "part_b/answer_key.h"
 #include "scoring/score.h"
+#include "scoring/whole_number.h"
 
 TForma2 *Forma2 = nullptr;
 
@@ -46,7 +47,9 @@ void TForma2::button1Click()
                                     ui->RadioButton1->isChecked()};
     const std::optional<std::int32_t> correct = part_b::judge(sheet);
     if (!correct) {
-        controls::showInvalidAnswerMessage(this);
+        // Edit1 comes first in the tab order.
+        QWidget *inError = scoring::isInError(sheet.heat) ? ui->Edit1 : ui->Edit2;
+        controls::showInvalidAnswerMessage(this, inError);
         return;
     }
     CorrectCount += *correct;

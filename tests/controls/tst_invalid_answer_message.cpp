@@ -5,6 +5,7 @@
 #include "tests/support/modal.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,9 +22,11 @@ public:
         setObjectName(name);
         setGeometry(QRect(position, QSize(200, 100)));
         m_button.setGeometry(20, 20, 100, 30);
+        m_answer.setGeometry(20, 60, 100, 30);
     }
 
     QPushButton &button() { return m_button; }
+    QLineEdit &answer() { return m_answer; }
 
     // Clicks the button the way the window system delivers a click, so that a window blocked
     // by a modal dialog does not get it.
@@ -35,6 +38,7 @@ public:
 
 private:
     QPushButton m_button{QStringLiteral("Узнать результат"), this};
+    QLineEdit m_answer{this};
 };
 
 void showActive(QWidget &window)
@@ -96,6 +100,8 @@ void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
     QCOMPARE(otherClicks.size(), 1);
     otherClicks.clear();
 
+    // The check button that found the bad answer has the focus, as after a click on it.
+    owner.button().setFocus();
     QWidget &active = ownerActive ? static_cast<QWidget &>(owner) : other;
     active.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&active));
@@ -116,7 +122,7 @@ void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
         seen.clicksThroughToOtherWindow = static_cast<int>(otherClicks.size());
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    controls::showInvalidAnswerMessage(&owner);
+    controls::showInvalidAnswerMessage(&owner, &owner.answer());
 
     QCOMPARE(seen.objectName, QStringLiteral("InvalidAnswerMessage"));
     QCOMPARE(seen.title, QStringLiteral("Ошибка"));
@@ -126,6 +132,8 @@ void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
     QCOMPARE(seen.clicksThroughToOtherWindow, 0);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
     QTRY_COMPARE(QApplication::activeWindow(), &active);
+    // The answer in error holds its window's focus, given as soon as that window is active.
+    QCOMPARE(owner.focusWidget(), &owner.answer());
 }
 
 QTEST_MAIN(InvalidAnswerMessageTest)

@@ -1,8 +1,13 @@
 // What a screen reader is told about each answer control, read through Qt's accessibility
-// interface: its name, and a description that carries the question.
+// interface: its name, and a description that carries the question; how the result is announced;
+// what the windows and their pictures are.
+#include "controls/completing_combo_box.h"
+#include "tests/windows/input.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace windows_testing;
@@ -14,7 +19,34 @@ class AccessibilityTest : public WindowsTestCase
 private Q_SLOTS:
     void answerControlsSayWhatIsAsked_data();
     void answerControlsSayWhatIsAsked();
+    void resultIsAnnouncedAndReadAgain_data();
+    void resultIsAnnouncedAndReadAgain();
+    void listsKeepTheirNameOnceAnswered_data();
+    void listsKeepTheirNameOnceAnswered();
+    void textBoxesReportOneAttributeRun();
+    void namePromptLabelsItsBox();
+    void windowsAreFramesWithoutDecoration_data();
+    void windowsAreFramesWithoutDecoration();
+    void picturesDescribeWithoutGivingAnswers_data();
+    void picturesDescribeWithoutGivingAnswers();
 };
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(object);
+    if (!found)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return found;
+}
+
+QString accessibleText(QObject *object, QAccessible::Text text)
+{
+    return accessible(object)->text(text);
+}
+
+} // namespace
 
 void AccessibilityTest::answerControlsSayWhatIsAsked_data()
 {
@@ -81,6 +113,211 @@ void AccessibilityTest::answerControlsSayWhatIsAsked()
     QVERIFY2(description.endsWith(descriptionEnd), qPrintable(description));
     // The memo's line breaks are gone: a reader says the question as one sentence.
     QVERIFY(!description.contains(QLatin1Char('\n')));
+}
+
+void AccessibilityTest::resultIsAnnouncedAndReadAgain_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QByteArray>("check");
+    QTest::addColumn<QByteArray>("sentence");
+    QTest::addColumn<QByteArray>("countBox");
+    QTest::addColumn<QByteArray>("percentBox");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("part B, all right")
+        << Window::PartB << QByteArray("button1") << QByteArray("Label4") << QByteArray("Edit3")
+        << QByteArray("Edit4")
+        << QStringLiteral(
+               "К-во правильных ответов 3,что составляет 100.0% от общего числа вопросов");
+    QTest::newRow("part A, nothing answered")
+        << Window::PartA << QByteArray("Button1") << QByteArray("Label6") << QByteArray("Edit2")
+        << QByteArray("Edit3")
+        << QStringLiteral("К-во правильных ответов 0,что составляет 0.0% от общего числа вопросов");
+}
+
+void AccessibilityTest::resultIsAnnouncedAndReadAgain()
+{
+    QFETCH(Window, window);
+    QFETCH(QByteArray, check);
+    QFETCH(QByteArray, sentence);
+    QFETCH(QByteArray, countBox);
+    QFETCH(QByteArray, percentBox);
+    QFETCH(QString, said);
+    program().open(window);
+    QWidget &form = program().window(window);
+    if (window == Window::PartB) {
+        typeText(control<QLineEdit>(form, "Edit1"), QStringLiteral("659"));
+        typeText(control<QLineEdit>(form, "Edit2"), QStringLiteral("380"));
+        click(control<QAbstractButton>(form, "RadioButton1"));
+    }
+    auto *checkButton = control<QPushButton>(form, check.constData());
+    checkButton->setFocus();
+    QTest::keyClick(checkButton, Qt::Key_Space);
+
+    // The sentence is a notification, which a screen reader says as soon as it shows.
+    QWidget *sentenceLabel = control<QWidget>(form, sentence.constData());
+    QVERIFY(sentenceLabel->isVisible());
+    QCOMPARE(accessible(sentenceLabel)->role(), QAccessible::Notification);
+    QCOMPARE(accessibleText(sentenceLabel, QAccessible::Name), said);
+    // The focus is on the count box; it and the percent box say the result again on Tab.
+    QWidget *count = control<QWidget>(form, countBox.constData());
+    QCOMPARE(form.focusWidget(), count);
+    QCOMPARE(accessibleText(count, QAccessible::Name),
+             QStringLiteral("Количество правильных ответов"));
+    QCOMPARE(accessibleText(count, QAccessible::Description), said);
+    QWidget *percent = control<QWidget>(form, percentBox.constData());
+    QCOMPARE(accessibleText(percent, QAccessible::Name),
+             QStringLiteral("Процент правильных ответов"));
+    QCOMPARE(accessibleText(percent, QAccessible::Description), said);
+}
+
+void AccessibilityTest::listsKeepTheirNameOnceAnswered_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label"); // the visible letter beside the list, if any
+    QTest::newRow("А") << QStringLiteral("ComboBox1") << QStringLiteral("3")
+                       << QStringLiteral("А) Спидометр") << QStringLiteral("А");
+    QTest::newRow("В") << QStringLiteral("ComboBox3") << QStringLiteral("1")
+                       << QStringLiteral("В) Термометр") << QStringLiteral("В");
+    QTest::newRow("middle portrait") << QStringLiteral("ComboBox5") << QStringLiteral("Гей")
+                                     << QStringLiteral("Средний портрет") << QString();
+}
+
+void AccessibilityTest::listsKeepTheirNameOnceAnswered()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    auto *box = program().window(Window::PartA).findChild<controls::CompletingComboBox *>(list);
+    QVERIFY(box);
+    typeText(box->lineEdit(), typed);
+    QVERIFY(box->currentIndex() >= 0);
+
+    QAccessibleInterface *iface = accessible(box);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+    QStringList labels;
+    for (const auto &relation : iface->relations(QAccessible::Label))
+        labels << relation.first->text(QAccessible::Name);
+    QCOMPARE(labels, label.isEmpty() ? QStringList() : QStringList{label});
+}
+
+void AccessibilityTest::textBoxesReportOneAttributeRun()
+{
+    // Orca joins the runs it is given into the text it says: empty runs lose the last character.
+    auto *edit = control<QLineEdit>(program().window(Window::PartB), "Edit1");
+    typeText(edit, QStringLiteral("659"));
+    QAccessibleTextInterface *text = accessible(edit)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("659"));
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 3);
+    }
+}
+
+void AccessibilityTest::namePromptLabelsItsBox()
+{
+    QString boxName;
+    QString boxText;
+    start([&](QWidget *prompt) {
+        auto *box = prompt->findChild<QLineEdit *>();
+        boxName = accessibleText(box, QAccessible::Name);
+        QAccessibleTextInterface *text = accessible(box)->textInterface();
+        int start = -1;
+        int end = -1;
+        text->attributes(5, &start, &end);
+        boxText = text->text(start, end);
+        pressEnter()(prompt);
+    });
+    QCOMPARE(boxName, QStringLiteral("Введите Ваше имя"));
+    QCOMPARE(boxText, QStringLiteral("Ульвир"));
+}
+
+void AccessibilityTest::windowsAreFramesWithoutDecoration_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("hidden"); // decoration a screen reader is not shown
+    QTest::newRow("menu") << Window::Menu << QStringLiteral("Физика.Тест.")
+                          << QStringList{QStringLiteral("Image1"), QStringLiteral("Label5")};
+    QTest::newRow("part A") << Window::PartA << QStringLiteral("Часть А") << QStringList();
+    QTest::newRow("part B") << Window::PartB << QStringLiteral("Часть B") << QStringList();
+}
+
+void AccessibilityTest::windowsAreFramesWithoutDecoration()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, title);
+    QFETCH(QStringList, hidden);
+    QWidget &form = program().window(window);
+    QAccessibleInterface *iface = accessible(&form);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), title);
+    QStringList children;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        QVERIFY(child);
+        QCOMPARE(iface->indexOfChild(child), i);
+        children << child->object()->objectName();
+    }
+    for (const QString &name : hidden)
+        QVERIFY2(!children.contains(name), qPrintable(name));
+    // Everything else the window holds is there.
+    QCOMPARE(children.size() + hidden.size(),
+             form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size());
+}
+
+void AccessibilityTest::picturesDescribeWithoutGivingAnswers_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("nameStart");
+    QTest::addColumn<QStringList>("mentions"); // what the description must say
+    QTest::newRow("circuit") << QStringLiteral("Image1") << QStringLiteral("Рисунок к вопросу 3")
+                             << QStringList{QStringLiteral("буквой A, слева от него цифра 1"),
+                                            QStringLiteral("буквой V"), QStringLiteral("цифра 2"),
+                                            QStringLiteral("цифра 4")};
+    QTest::newRow("left portrait")
+        << QStringLiteral("Image2") << QStringLiteral("Портрет учёного-физика слева")
+        << QStringList();
+    QTest::newRow("middle portrait")
+        << QStringLiteral("Image3") << QStringLiteral("Портрет учёного-физика посередине")
+        << QStringList();
+    QTest::newRow("right portrait")
+        << QStringLiteral("Image4") << QStringLiteral("Портрет учёного-физика справа")
+        << QStringList();
+    QTest::newRow("graphs") << QStringLiteral("Image5") << QStringLiteral("Рисунок к вопросу 9")
+                            << QStringList{QStringLiteral("График 1"), QStringLiteral("График 2"),
+                                           QStringLiteral("График 3"), QStringLiteral("График 4")};
+}
+
+void AccessibilityTest::picturesDescribeWithoutGivingAnswers()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, nameStart);
+    QFETCH(QStringList, mentions);
+    QWidget *box = program().window(Window::PartA).findChild<QWidget *>(picture);
+    QVERIFY(box);
+    QAccessibleInterface *iface = accessible(box);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    const QString said =
+        iface->text(QAccessible::Name) + QLatin1Char(' ') + iface->text(QAccessible::Description);
+    QVERIFY2(said.startsWith(nameStart), qPrintable(said));
+    for (const QString &mention : mentions)
+        QVERIFY2(said.contains(mention), qPrintable(mention));
+    // Neither a physicist's name nor what an instrument is for.
+    const auto *portraitList =
+        program().window(Window::PartA).findChild<QComboBox *>(QStringLiteral("ComboBox4"));
+    for (int i = 0; i < portraitList->count(); ++i)
+        QVERIFY(!said.contains(portraitList->itemText(i).trimmed()));
+    for (const char *giveaway : {"амперметр", "вольтметр", "скорост"})
+        QVERIFY(!said.contains(QString::fromUtf8(giveaway), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(AccessibilityTest)

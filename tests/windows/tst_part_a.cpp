@@ -165,6 +165,8 @@ void PartATest::check()
         QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
         QVERIFY(a.score.hidden());
         QVERIFY(a.check->isEnabled());
+        // The learner is taken back to the answer in error, not to the check button.
+        QCOMPARE(program().partA().focusWidget(), a.tension);
         QCOMPARE(a.tension->text(), sheet.tension);
         QCOMPARE(a.groups[0]->itemIndex(), sheet.groupItems[0]);
         QCOMPARE(a.portraits[0]->currentText(), QStringLiteral("Гей-Люссак"));

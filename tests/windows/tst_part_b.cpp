@@ -71,18 +71,21 @@ void PartBTest::check_data()
     QTest::addColumn<bool>("message");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("percent");
+    QTest::addColumn<QByteArray>("focusAfterMessage"); // the answer box in error
     const auto row = [](const char *name, const char *heat, const char *voltage, YesNo yesNo,
-                        bool message, const char *count, const char *percent) {
+                        bool message, const char *count, const char *percent,
+                        const char *inError = "") {
         QTest::newRow(name) << QString::fromUtf8(heat) << QString::fromUtf8(voltage) << yesNo
-                            << message << QString::fromLatin1(count)
-                            << QString::fromLatin1(percent);
+                            << message << QString::fromLatin1(count) << QString::fromLatin1(percent)
+                            << QByteArray(inError);
     };
     row("heat in kilojoules", "659", "380", YesNo::Yes, false, "3", "100.0");
     row("heat in joules", "659000", "380", YesNo::Yes, false, "3", "100.0");
     row("numbers swapped", "380", "659", YesNo::Yes, false, "1", "33.3");
     row("only Нет, boxes empty", "", "", YesNo::No, false, "0", "0.0");
-    row("blank inside the heat", "659 000", "380", YesNo::Yes, true, "", "");
-    row("both boxes in error", "шестьсот", "380,0", YesNo::Yes, true, "", "");
+    row("blank inside the heat", "659 000", "380", YesNo::Yes, true, "", "", "Edit1");
+    row("decimal comma in the voltage", "659", "380,0", YesNo::Yes, true, "", "", "Edit2");
+    row("both boxes in error", "шестьсот", "380,0", YesNo::Yes, true, "", "", "Edit1");
 }
 
 void PartBTest::check()
@@ -93,12 +96,16 @@ void PartBTest::check()
     QFETCH(bool, message);
     QFETCH(QString, count);
     QFETCH(QString, percent);
+    QFETCH(QByteArray, focusAfterMessage);
     const PartB b = openPartB();
     b.answer(heat, voltage, yesNo);
     click(b.check);
 
     if (message) {
         QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
+        // The learner is taken to the first answer in error to put it right.
+        QCOMPARE(program().partB().focusWidget(),
+                 control<QWidget>(program().partB(), focusAfterMessage.constData()));
         QVERIFY(b.score.hidden());
         QVERIFY(b.check->isEnabled());
         QCOMPARE(b.heat->text(), heat);
