@@ -23,6 +23,8 @@ test_packages=(
   googletest libgtest-dev locales-all
   # x11/: the real binary on its own Xvfb, driven by xdotool, its screen read with xwd and netpbm
   xvfb xdotool x11-utils x11-apps netpbm xauth
+  # atspi/: the real binary over the accessibility bus, under a window manager
+  at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon openbox
   # The sanitizer build and the fuzz target
   clang libclang-rt-14-dev llvm
   # packaging/ and the package target: CPack needs dpkg-shlibdeps and file

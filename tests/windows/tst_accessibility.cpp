@@ -2,7 +2,7 @@
 // interface: its name, and a description that carries the question; how the result is announced;
 // what the windows and their pictures are.
 #include "controls/completing_combo_box.h"
-#include "tests/windows/input.h"
+#include "tests/support/input.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QAccessible>

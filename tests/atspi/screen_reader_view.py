@@ -1,0 +1,325 @@
+"""What a screen reader is told by the running program, read over the accessibility bus.
+
+Started by program_over_atspi.sh with the program already running on its own display and
+accessibility bus. Goes through the name prompt, the menu and both parts with the keyboard alone,
+as a blind learner would, and at every focus stop reads what a screen reader reads: role, name,
+description and labelled-by relations. Prints one line per check; exits 1 at the first failure.
+"""
+
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+WAIT_SECONDS = 5
+
+
+def fail(message):
+    print("FAIL " + message)
+    sys.exit(1)
+
+
+def ok(message):
+    print("ok   " + message)
+
+
+def eventually(probe, what):
+    deadline = time.monotonic() + WAIT_SECONDS
+    while True:
+        try:
+            found = probe()
+        except GLib.Error:
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            fail(what)
+        pump(0.05)
+
+
+def pump(seconds):
+    """Lets libatspi deliver the events it has received while time passes."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def children(obj):
+    return [c for c in (obj.get_child_at_index(i) for i in range(obj.get_child_count())) if c]
+
+
+def has_state(obj, state):
+    return obj.get_state_set().contains(state)
+
+
+def program():
+    desktop = Atspi.get_desktop(0)
+    for app in children(desktop):
+        if app.get_name() == "fiztest":
+            return app
+    return None
+
+
+def frame(title):
+    app = program()
+    for window in children(app) if app else []:
+        if window.get_name() == title and has_state(window, Atspi.StateType.SHOWING):
+            return window
+    return None
+
+
+def focused_in(obj):
+    if has_state(obj, Atspi.StateType.FOCUSED) and obj.get_role() != Atspi.Role.FILLER:
+        return obj
+    for child in children(obj):
+        if has_state(child, Atspi.StateType.SHOWING):
+            found = focused_in(child)
+            if found:
+                return found
+    return None
+
+
+def focused():
+    app = program()
+    for window in children(app) if app else []:
+        if has_state(window, Atspi.StateType.SHOWING):
+            stop = focused_in(window)
+            if not stop:
+                continue
+            # An editable list's text box holds the focus on the list's behalf.
+            if stop and stop.get_parent().get_role() == Atspi.Role.COMBO_BOX:
+                return stop.get_parent()
+            return stop
+    return None
+
+
+def labels(obj):
+    names = []
+    for relation in obj.get_relation_set():
+        if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
+    return names
+
+
+def text_of(obj):
+    count = Atspi.Text.get_character_count(obj)
+    return Atspi.Text.get_text(obj, 0, count)
+
+
+def said_text(obj):
+    """The text as Orca puts it together: from the text-attribute runs, one after the other."""
+    count = Atspi.Text.get_character_count(obj)
+    offset, end = 0, 0
+    while offset < count:
+        run = Atspi.Text.get_attribute_run(obj, offset, False)
+        end = max(end, run.end_offset)
+        offset = max(run.end_offset, offset + 1)
+    return Atspi.Text.get_text(obj, 0, end)
+
+
+def describe(obj):
+    return "%s %r (%r)" % (obj.get_role_name(), obj.get_name(), obj.get_description())
+
+
+def tab_to_next(previous):
+    key("Tab")
+    return eventually(lambda: (lambda f: f if f and f != previous else None)(focused()),
+                      "Tab does not move the focus on from " + describe(previous))
+
+
+def walk(title, expected):
+    """Tabs once round the window titled `title`, from its focused control; `expected` lists the
+    stops: (role, name start, description start or None for none, labels)."""
+    window = eventually(lambda: frame(title), "no frame %r" % title)
+    if window.get_role() != Atspi.Role.FRAME:
+        fail("%r is a %s, not a frame" % (title, window.get_role_name()))
+    stop = eventually(focused, "nothing in %r has the focus" % title)
+    seen = []
+    for number, (role, name, description, label) in enumerate(expected):
+        if number:
+            stop = tab_to_next(stop)
+        seen.append(describe(stop))
+        where = "%r stop %d, %s" % (title, number + 1, describe(stop))
+        if stop.get_role_name() != role:
+            fail("%s: not a %s" % (where, role))
+        if not stop.get_name().startswith(name):
+            fail("%s: the name does not start with %r" % (where, name))
+        if description is None:
+            if stop.get_description():
+                fail("%s: no description expected" % where)
+        elif not stop.get_description().startswith(description):
+            fail("%s: the description does not start with %r" % (where, description))
+        if labels(stop) != label:
+            fail("%s: labelled by %r, not %r" % (where, labels(stop), label))
+    first = tab_to_next(stop)
+    if describe(first) != seen[0]:
+        fail("%r: after the last stop Tab goes to %s, not back to the first" % (title, describe(first)))
+    ok("%r: %d focus stops, each says what it is and its question" % (title, len(expected)))
+    return window
+
+
+def name_prompt():
+    dialog = eventually(lambda: frame_or_dialog("Внимание"), "no name prompt")
+    box = eventually(focused, "nothing in the prompt has the focus")
+    if box.get_name() != "Введите Ваше имя" or labels(box) != ["Введите Ваше имя"]:
+        fail("the prompt's box is " + describe(box) + " labelled by %r" % labels(box))
+    if said_text(box) != "Ульвир":
+        fail("the prompt's box is read as %r" % said_text(box))
+    ok("the prompt's box is labelled %r and read whole: %r" % (box.get_name(), said_text(box)))
+    key("Return")
+    eventually(lambda: not frame_or_dialog("Внимание"), "the prompt stays after Return")
+    return dialog
+
+
+def frame_or_dialog(title):
+    app = program()
+    for window in children(app) if app else []:
+        if window.get_name() == title and has_state(window, Atspi.StateType.SHOWING):
+            return window
+    return None
+
+
+def all_objects(obj):
+    yield obj
+    for child in children(obj):
+        yield from all_objects(child)
+
+
+def menu():
+    # The introduction, the two parts' texts and their buttons, the exit.
+    stops = [
+        ("text", "", None, []),
+        ("text", "", None, []),
+        ("push button", "Пройти Часть A", None, []),
+        ("text", "", None, []),
+        ("push button", "Пройти Часть B", None, []),
+        ("push button", "Выход", None, []),
+    ]
+    window = walk("Физика.Тест.", stops)
+    everything = list(all_objects(window))
+    if not any(o.get_name() == "Привет Ульвир." for o in everything):
+        fail("the menu does not hold the greeting")
+    decoration = [describe(o) for o in everything
+                  if o.get_role() == Atspi.Role.IMAGE or "вввв" in o.get_name()]
+    if decoration:
+        fail("the menu shows its decoration: %s" % decoration)
+    ok("the menu holds the greeting, not its emblem or its band")
+
+
+def press_focused_until(title, name):
+    while focused().get_name() != name:
+        tab_to_next(focused())
+    key("space")
+    eventually(lambda: frame(title), "%r does not open" % title)
+
+
+Q1 = "1.Какое количество теплоты"
+Q2 = "2.Транспортер"
+Q3 = "3.Водителю"
+RESULT_B = "К-во правильных ответов 3,что составляет 100.0% от общего числа вопросов"
+
+
+def part_b():
+    press_focused_until("Часть B", "Пройти Часть B")
+    walk("Часть B", [
+        ("text", "", None, []),
+        ("text", Q1, Q1, []),
+        ("text", "", None, []),
+        ("text", "", None, []),
+        ("text", Q2, Q2, []),
+        ("radio button", "Да", Q3, []),
+        ("push button", "Узнать результат", None, []),
+        ("push button", "Начать заново", None, []),
+        ("push button", "В меню", None, []),
+    ])
+    tab_until(Q1)
+    type_text("659")
+    tab_until(Q2)
+    type_text("380")
+    tab_until("Да")
+    key("space")
+    tab_until("Узнать результат")
+    announced = listen_while("object:state-changed:showing", lambda: key("space"))
+    notices = [n for (role, n) in announced if role == "notification"]
+    if notices != [RESULT_B]:
+        fail("the check announces %r, not %r" % (announced, RESULT_B))
+    ok("the check announces %r" % notices[0])
+    count = eventually(lambda: (lambda f: f if f and f.get_name().startswith("Количество") else None)(focused()),
+                       "the focus is not on the count box after the check")
+    if said_text(count) != "3" or count.get_description() != RESULT_B:
+        fail("the count box says %r, %r" % (said_text(count), count.get_description()))
+    percent = tab_to_next(tab_to_next(tab_to_next(count)))
+    if percent.get_name() != "Процент правильных ответов" or said_text(percent) != "100.0":
+        fail("Tab from the count box reaches %s reading %r" % (describe(percent), said_text(percent)))
+    ok("Tab reads the result again: %r %r, %r %r" % (count.get_name(), said_text(count),
+                                                    percent.get_name(), said_text(percent)))
+
+    tab_until("Начать заново")
+    key("space")
+    tab_until(Q1)
+    type_text("659")
+    tab_until(Q2)
+    type_text("380,0")
+    tab_until("Узнать результат")
+    key("space")
+    eventually(lambda: frame_or_dialog("Ошибка"), "no «Ошибка» box")
+    key("Return")
+    eventually(lambda: not frame_or_dialog("Ошибка"), "«Ошибка» stays after Return")
+    back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(Q2) else None)(focused()),
+                      "after «Ошибка» the focus is on %s, not the voltage box" % describe(focused()))
+    if said_text(back) != "380,0":
+        fail("the voltage box now reads %r" % said_text(back))
+    ok("after «Ошибка» the focus is on the answer in error, unchanged: %r" % said_text(back))
+    tab_until("В меню")
+    key("space")
+    eventually(lambda: not frame("Часть B"), "«В меню» does not hide part B")
+
+
+def tab_until(name):
+    stop = focused()
+    for _ in range(60):
+        if stop and stop.get_name().startswith(name):
+            return stop
+        stop = tab_to_next(stop)
+    fail("Tab never reaches %r" % name)
+
+
+def listen_while(event_type, action):
+    """What (role, name) of objects the program announces as `event_type` while `action` runs."""
+    heard = []
+
+    def on_event(event):
+        if event.detail1:
+            heard.append((event.source.get_role_name(), event.source.get_name()))
+
+    listener = Atspi.EventListener.new(on_event)
+    listener.register(event_type)
+    action()
+    pump(1.0)
+    listener.deregister(event_type)
+    return heard
+
+
+def main():
+    eventually(program, "the program does not show on the accessibility bus")
+    name_prompt()
+    menu()
+    part_b()
+
+
+main()
