@@ -15,6 +15,22 @@ readonly skipped=77
 readonly python=/usr/bin/python3
 readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 
+# Runs the command until it succeeds; false when it has not within 10 s.
+eventually() {
+    local deadline=$((SECONDS + 10))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+accessibility_bus_running() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
+}
+
 # Inside the private session started below.
 in_session() {
     local work=$1 xvfb_pid wm_pid bus_pid app_pid status=0
@@ -34,6 +50,10 @@ in_session() {
     wm_pid=$!
     "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
     bus_pid=$!
+    # A window mapped before the manager runs is never activated in Qt's eyes, and the bridge
+    # must find the accessibility bus when the program starts.
+    eventually wm_running || { echo "FAIL openbox does not start"; return 1; }
+    eventually accessibility_bus_running || { echo "FAIL no accessibility bus"; return 1; }
     # The bridge starts only when a screen reader has asked for it, or with this variable.
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
     app_pid=$!
@@ -50,7 +70,7 @@ in_session() {
 main() {
     local tool work status=0
     command -v Xvfb >/dev/null || { echo "SKIP Xvfb is not installed"; exit "$skipped"; }
-    for tool in openbox dbus-run-session xdotool "$bus_launcher" "$python"; do
+    for tool in openbox dbus-run-session dbus-send xprop xdotool "$bus_launcher" "$python"; do
         command -v "$tool" >/dev/null ||
             { echo "FAIL $tool is not installed (scripts/install-deps.sh --tests installs it)"; exit 1; }
     done
@@ -61,7 +81,7 @@ main() {
     mkdir -m 700 "$work/runtime"
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
     export LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
-    export -f in_session
+    export -f in_session eventually wm_running accessibility_bus_running
     export program here skipped python bus_launcher
     dbus-run-session -- bash -c 'in_session "$1"' _ "$work" || status=$?
     exit "$status"
