@@ -9,6 +9,15 @@ class Tforma;
 }
 
 // The main window: greets the learner, introduces the two parts and opens them.
+//
+// Its controls (menu.ui) by role:
+//   Label1            the greeting "Привет <name>.", sized to its text
+//   Label2, Image1    the title "Физика.Тест" and the atom picture
+//   Memo1             the introduction; holds the focus when the window first shows
+//   Label3, Memo2     part A's heading and what it holds
+//   Label4, Memo3     part B's heading and what it holds
+//   Button1, Button2  "Пройти" beside part A and part B: open that part
+//   Label5, Button3   the olive band along the bottom and "Выход" on it
 class Tforma : public controls::FormWindow
 {
     Q_OBJECT

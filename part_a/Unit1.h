@@ -12,6 +12,19 @@ class TForm1;
 }
 
 // The part A window: nine basic tasks answered by choosing items, ticking boxes or typing a number.
+//
+// Its controls (Unit1.ui) by role; Memo1..Memo9 hold questions 1 to 9:
+//   RadioGroup1..3        questions 1–3: state of matter, kinetic energy, ammeter (Image1)
+//   ComboBox1..3          question 4: what the instruments А, Б, В (Label1..3) measure
+//   ComboBox4..6          question 5: the names under the portraits Image2..4
+//   CheckBox1..4          question 6: the dielectrics
+//   CheckBox5..6          question 7: the ways to change internal energy
+//   Edit1                 question 8: the tension, typed in newtons (Label4 "Н")
+//   RadioButton1..4       question 9: the graphs in Image5
+//   Button1               "Узнать результат"
+//   Button3, Button2      "Начать заново", "В меню"
+//   Label6, Edit2, Edit3  the score sentence and its count and percentage boxes
+//   Label5, Shape1        the heading "Часть A" and the line between the two columns
 class TForm1 : public controls::FormWindow
 {
     Q_OBJECT

@@ -11,6 +11,15 @@ class TForma2;
 }
 
 // The part B window: two calculations answered with typed whole numbers and a yes/no question.
+//
+// Its controls (uni.ui) by role; Memo1..Memo3 hold questions 1 to 3:
+//   Edit1                 question 1: the heat, typed in joules or kilojoules (Label2 "Дж")
+//   Edit2                 question 2: the voltage, typed in volts (Label3 "В")
+//   RadioButton1, 2       question 3: "Да", "Нет"
+//   button1               "Узнать результат"
+//   Button2, Button3      "Начать заново", "В меню"
+//   Label4, Edit3, Edit4  the score sentence and its count and percentage boxes
+//   Label1                the heading "Часть B"
 class TForma2 : public controls::FormWindow
 {
     Q_OBJECT
