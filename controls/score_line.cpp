@@ -71,8 +71,12 @@ void centreOver(QWidget *box, const BlankRun &run)
 void placeBoxesOverBlanks(const ScoreLine &line)
 {
     const std::vector<BlankRun> runs = blankRuns(*line.sentence);
-    if (runs.size() < 2)
+    if (runs.size() < 2) {
+        qWarning(
+            "Score sentence %s has fewer than two runs of blanks; its boxes stay where they are",
+            qPrintable(line.sentence->objectName()));
         return;
+    }
     centreOver(line.countBox, runs[0]);
     centreOver(line.percentBox, runs[1]);
 }

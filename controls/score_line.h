@@ -20,7 +20,8 @@ struct ScoreLine
 };
 
 // Moves each box horizontally to the middle of its run of blanks in the sentence as the
-// sentence's font draws it, so that no letter of the sentence is covered.
+// sentence's font draws it, so that no letter of the sentence is covered. A sentence with fewer
+// than two runs is a design fault: it is reported with a warning and the boxes stay put.
 void placeBoxesOverBlanks(const ScoreLine &line);
 
 // Writes the count and the percentage, shows the sentence and the boxes, and disables the check
