@@ -11,8 +11,6 @@ QColor systemColor(SystemColor color)
     switch (color) {
     case SystemColor::Window:
         return palette.color(QPalette::Base);
-    case SystemColor::WindowText:
-        return palette.color(QPalette::WindowText);
     case SystemColor::ButtonHighlight:
         return palette.color(QPalette::Light);
     case SystemColor::AppWorkspace:

@@ -94,8 +94,7 @@ std::string percentText(double percentValue)
 
 Score makeScore(std::int32_t correctCount, int questionCount)
 {
-    const double percent = percentValue(correctCount, questionCount);
-    return {correctCount, countText(correctCount), percent, percentText(percent)};
+    return {countText(correctCount), percentText(percentValue(correctCount, questionCount))};
 }
 
 } // namespace scoring

@@ -14,11 +14,10 @@ double percentValue(std::int32_t correctCount, int questionCount);
 // One decimal place and always '.', whatever the C locale says: "33.3", "100.0".
 std::string percentText(double percentValue);
 
+// The two texts a test window shows for its result.
 struct Score
 {
-    std::int32_t correctCount;
     std::string scoreText;
-    double percentValue;
     std::string percentText;
 };
 

@@ -26,7 +26,6 @@ TEST(rules, score_for_each_count)
     for (const ScoreCase &c : cases) {
         SCOPED_TRACE(std::to_string(c.correctCount) + " of " + std::to_string(c.questionCount));
         const scoring::Score score = scoring::makeScore(c.correctCount, c.questionCount);
-        EXPECT_EQ(score.correctCount, c.correctCount);
         EXPECT_EQ(score.scoreText, std::to_string(c.correctCount));
         EXPECT_EQ(score.percentText, c.percentText);
     }
