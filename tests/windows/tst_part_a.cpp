@@ -8,12 +8,12 @@
 #include "part_a/Unit1.h"
 #include "tests/support/input.h"
 #include "tests/support/window_controls.h"
+#include "tests/windows/leaving.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 #include <QtTest>
 
 #include <array>
@@ -54,9 +54,6 @@ template <typename Change> Sheet allRightBut(Change change)
     return sheet;
 }
 
-// How the learner leaves a scored window.
-enum class Leaving { StartAgain, BackToMenu, WindowManagerClose };
-
 // Part A's controls under their roles, and what the learner does with them.
 struct PartA : testing_support::PartAControls
 {
@@ -95,7 +92,6 @@ struct PartA : testing_support::PartAControls
 } // namespace
 
 Q_DECLARE_METATYPE(Sheet)
-Q_DECLARE_METATYPE(Leaving)
 
 class PartATest : public WindowsTestCase
 {
@@ -237,10 +233,7 @@ void PartATest::doneStateKeepsTheResult()
 
 void PartATest::leaving_data()
 {
-    QTest::addColumn<Leaving>("leaving");
-    QTest::newRow("Начать заново") << Leaving::StartAgain;
-    QTest::newRow("В меню") << Leaving::BackToMenu;
-    QTest::newRow("window manager close") << Leaving::WindowManagerClose;
+    addLeavingRows();
 }
 
 void PartATest::leaving()
@@ -253,17 +246,7 @@ void PartATest::leaving()
     click(a.check);
     QVERIFY(a.showsScore(QStringLiteral("8"), QStringLiteral("88.9")));
 
-    switch (leaving) {
-    case Leaving::StartAgain:
-        click(a.startAgain);
-        break;
-    case Leaving::BackToMenu:
-        click(a.backToMenu);
-        break;
-    case Leaving::WindowManagerClose:
-        window.windowHandle()->close();
-        break;
-    }
+    leave(window, leaving, a.startAgain, a.backToMenu);
     if (leaving != Leaving::StartAgain) {
         QVERIFY(!window.isVisible());
         program().open(Window::PartA);

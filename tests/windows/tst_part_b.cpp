@@ -6,11 +6,11 @@
 #include "part_b/uni.h"
 #include "tests/support/input.h"
 #include "tests/support/window_controls.h"
+#include "tests/windows/leaving.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 #include <QtTest>
 
 using namespace windows_testing;
@@ -18,9 +18,6 @@ using namespace windows_testing;
 namespace {
 
 enum class YesNo { Unanswered, Yes, No };
-
-// How the learner leaves a scored window.
-enum class Leaving { StartAgain, BackToMenu, WindowManagerClose };
 
 // Part B's controls under their roles, and what the learner does with them.
 struct PartB : testing_support::PartBControls
@@ -39,7 +36,6 @@ struct PartB : testing_support::PartBControls
 } // namespace
 
 Q_DECLARE_METATYPE(YesNo)
-Q_DECLARE_METATYPE(Leaving)
 
 class PartBTest : public WindowsTestCase
 {
@@ -154,10 +150,7 @@ void PartBTest::doneStateKeepsTheResult()
 
 void PartBTest::leaving_data()
 {
-    QTest::addColumn<Leaving>("leaving");
-    QTest::newRow("Начать заново") << Leaving::StartAgain;
-    QTest::newRow("В меню") << Leaving::BackToMenu;
-    QTest::newRow("window manager close") << Leaving::WindowManagerClose;
+    addLeavingRows();
 }
 
 void PartBTest::leaving()
@@ -168,17 +161,7 @@ void PartBTest::leaving()
     b.answer(QStringLiteral("659"), QStringLiteral("380"), YesNo::Yes);
     click(b.check);
 
-    switch (leaving) {
-    case Leaving::StartAgain:
-        click(b.startAgain);
-        break;
-    case Leaving::BackToMenu:
-        click(b.backToMenu);
-        break;
-    case Leaving::WindowManagerClose:
-        window.windowHandle()->close();
-        break;
-    }
+    leave(window, leaving, b.startAgain, b.backToMenu);
     if (leaving != Leaving::StartAgain) {
         QVERIFY(!window.isVisible());
         program().open(Window::PartB);
