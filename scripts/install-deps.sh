@@ -27,8 +27,9 @@ test_packages=(
   at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon openbox
   # The sanitizer build and the fuzz target
   clang libclang-rt-14-dev llvm
-  # packaging/ and the package target: CPack needs dpkg-shlibdeps and file
-  desktop-file-utils appstream dpkg-dev file
+  # packaging/ and the package target: CPack needs dpkg-shlibdeps and file; the package test
+  # reads the manual page with man and the package with lintian
+  desktop-file-utils appstream appstream-util dpkg-dev file man-db lintian
 )
 
 # Only scripts/bench.sh needs these.

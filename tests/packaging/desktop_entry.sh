@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks the installed desktop entry: it starts the installed program, shows the installed icon,
-# matches the program's windows, and desktop-file-validate accepts it (errors and warnings fail,
-# hints are shown).
+# matches the program's windows, and desktop-file-validate accepts it without an error, a warning or
+# a hint.
 # Usage: desktop_entry.sh DESTDIR APP-ID
 set -eu
 . "$(dirname "$0")/checks.sh"
@@ -25,9 +25,7 @@ wm_class=$(desktop_key "$entry" StartupWMClass)
 require_tool desktop-file-validate desktop-file-utils
 report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects $entry:
 $report"
-if printf '%s\n' "$report" | grep -Eq '(error|warning):'; then
-    fail "desktop-file-validate complains about $entry:
+# Its hints count too: the one it can give here is that the program would appear in two menus.
+[ -z "$report" ] || fail "desktop-file-validate complains about $entry:
 $report"
-fi
-[ -z "$report" ] || printf '%s\n' "$report"
 echo "desktop entry accepted"

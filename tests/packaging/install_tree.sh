@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a fresh DESTDIR with the prefix /usr and checks that the program, its
-# desktop entry, icon and metainfo file are where the desktop looks for them.
+# desktop entry, icon, metainfo file, changelog and manual page are where the desktop and man
+# look for them.
 # Usage: install_tree.sh BUILD-DIR DESTDIR APP-ID
 set -eu
 . "$(dirname "$0")/checks.sh"
@@ -18,4 +19,6 @@ expect_file "$stage/usr/share/applications/$id.desktop"
 expect_file "$stage/usr/share/icons/hicolor/256x256/apps/$id.png"
 expect_file "$stage/usr/share/metainfo/$id.metainfo.xml"
 expect_file "$stage/usr/share/doc/fiztest/copyright"
+expect_file "$stage/usr/share/doc/fiztest/changelog.gz"
+expect_file "$stage/usr/share/man/man1/fiztest.1.gz"
 echo "installed into $stage"
