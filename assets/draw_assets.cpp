@@ -2,11 +2,13 @@
 //
 //   draw_assets <output-dir> [<sources-dir>]
 //
-// The atom, the icon, the circuit and the graphs are drawn with QPainter; the portraits are cut
-// from the scans in <sources-dir> (assets/sources by default). The output is the same, byte for
-// byte, on every run on the same machine: nothing depends on the clock, on chance or on the
-// installed fonts other than Liberation Sans, so the committed pictures can be checked against a
-// fresh run.
+// The atom, the icon (at each of its sizes), the circuit and the graphs are drawn with QPainter;
+// the portraits are cut from the scans in <sources-dir> (assets/sources by default). The output is
+// the same, byte for byte, on every run on the same machine: nothing depends on the clock, on
+// chance or on the installed fonts other than Liberation Sans, so the committed pictures can be
+// checked against a fresh run.
+
+#include "assets/icon_sizes.h"
 
 #include <QDir>
 #include <QFont>
@@ -19,6 +21,7 @@
 #include <QRadialGradient>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -70,9 +73,10 @@ void drawCentredText(QPainter &painter, const QPointF &centre, const QString &te
 // one electron on the far end of each orbit.
 void drawAtom(QPainter &painter, const QPointF &centre, qreal radius)
 {
+    // Lines and electrons keep a least size that still shows at the icon's smallest sizes.
     const qreal orbitMinor = radius * 0.36;
     const qreal orbitMajor = radius * 0.9;
-    const qreal electronRadius = radius * 0.1;
+    const qreal electronRadius = std::max(radius * 0.1, 1.25);
     const QColor orbitColour(20, 45, 120);
     const QColor outline(30, 30, 30);
 
@@ -91,7 +95,7 @@ void drawAtom(QPainter &painter, const QPointF &centre, qreal radius)
     painter.save();
     painter.translate(centre);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(orbitColour, radius * 0.085));
+    painter.setPen(QPen(orbitColour, std::max(radius * 0.085, 1.0)));
     for (const Orbit &orbit : orbits) {
         painter.save();
         painter.rotate(orbit.angle);
@@ -105,7 +109,7 @@ void drawAtom(QPainter &painter, const QPointF &centre, qreal radius)
     nucleusShade.setColorAt(0.0, QColor(255, 140, 120));
     nucleusShade.setColorAt(0.5, QColor(225, 25, 20));
     nucleusShade.setColorAt(1.0, QColor(140, 0, 0));
-    painter.setPen(QPen(outline, radius * 0.03));
+    painter.setPen(QPen(outline, std::max(radius * 0.03, 0.5)));
     painter.setBrush(nucleusShade);
     painter.drawEllipse(QPointF(), nucleusRadius, nucleusRadius);
 
@@ -136,13 +140,15 @@ QImage drawMenuAtom()
     return image;
 }
 
-QImage drawIcon()
+// The atom alone on a transparent square, drawn afresh at each size rather than scaled down.
+QImage drawIcon(int size)
 {
-    QImage image(QSize(256, 256), QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(size, size), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawAtom(painter, QPointF(128.0, 128.0), 122.0);
+    const qreal half = size / 2.0;
+    drawAtom(painter, QPointF(half, half), half * 122.0 / 128.0);
     return image;
 }
 
@@ -440,10 +446,11 @@ std::vector<Picture> drawAll(const QString &sourcesDir)
 {
     std::vector<Picture> pictures = {
         {QStringLiteral("atom.jpg"), drawMenuAtom()},
-        {QStringLiteral("fiztest.png"), drawIcon()},
         {QStringLiteral("circuit.jpg"), circuit::draw()},
         {QStringLiteral("graphs.jpg"), graphs::draw()},
     };
+    for (const int size : assets::iconSizes)
+        pictures.push_back({QStringLiteral("fiztest_%1.png").arg(size), drawIcon(size)});
     for (const Portrait &portrait : portraits) {
         QImage image = cutPortrait(sourcesDir, portrait);
         if (image.isNull())

@@ -1,6 +1,8 @@
 // Checks the committed pictures: how they are stored, that they are compiled in as resources,
 // and that they are what draw_assets makes today.
 
+#include "assets/icon_sizes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -160,6 +162,7 @@ class AssetsTest : public QObject
 private Q_SLOTS:
     void storedPicture_data();
     void storedPicture();
+    void icon_data();
     void icon();
     void drawnPicturesMatchCommitted();
     void drawingFails_data();
@@ -197,14 +200,24 @@ void AssetsTest::storedPicture()
     QCOMPARE(compiledIn.size(), size);
 }
 
+void AssetsTest::icon_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : assets::iconSizes)
+        QTest::addRow("%dx%d", size, size) << size;
+}
+
+// Each size is its own drawing, of its own size: the atom on a transparent square.
 void AssetsTest::icon()
 {
-    const QImage icon(QDir(committedDir).filePath(QStringLiteral("fiztest.png")));
-    QCOMPARE(icon.size(), QSize(256, 256));
+    QFETCH(int, size);
+
+    const QImage icon(QDir(committedDir).filePath(QStringLiteral("fiztest_%1.png").arg(size)));
+    QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(icon.pixel(255, 255)), 0);
-    QCOMPARE(qAlpha(icon.pixel(128, 128)), 255); // the nucleus sits in the middle
+    QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255); // the nucleus sits in the middle
 }
 
 void AssetsTest::drawnPicturesMatchCommitted()

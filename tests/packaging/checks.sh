@@ -33,3 +33,23 @@ expect_executable() {
 desktop_key() {
     sed -n "s/^$2=//p" "$1" | head -n 1
 }
+
+# The sizes of the program's icon in the hicolor theme: those a menu, a task bar and a window frame
+# ask for.
+icon_sizes="16 24 32 48 64 128 256"
+
+# png_size FILE: WIDTHxHEIGHT from a PNG's header.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d\n", (($1 * 256 + $2) * 256 + $3) * 256 + $4,
+                                             (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
+}
+
+# expect_icons ROOT APP-ID: the icon at each size, and of that size, in ROOT's hicolor theme.
+expect_icons() {
+    for size in $icon_sizes; do
+        icon=$1/usr/share/icons/hicolor/${size}x$size/apps/$2.png
+        expect_file "$icon"
+        actual=$(png_size "$icon")
+        [ "$actual" = "${size}x$size" ] || fail "$icon is $actual"
+    done
+}

@@ -51,7 +51,7 @@ done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for path in bin/fiztest share/applications/$id.desktop \
-    share/icons/hicolor/256x256/apps/$id.png share/metainfo/$id.metainfo.xml \
+    share/metainfo/$id.metainfo.xml \
     share/doc/fiztest/copyright share/doc/fiztest/changelog.gz share/man/man1/fiztest.1.gz; do
     printf '%s\n' "$contents" | grep -qx "\./usr/$path" || fail "the package lacks /usr/$path"
 done
@@ -61,6 +61,7 @@ $outside"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+expect_icons "$root" "$id"
 program=$root/usr/bin/fiztest
 expect_executable "$program"
 

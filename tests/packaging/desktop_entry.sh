@@ -16,7 +16,7 @@ expect_executable "$stage/usr/bin/$program"
 
 icon=$(desktop_key "$entry" Icon)
 [ "$icon" = "$id" ] || fail "Icon=$icon, expected the desktop id $id"
-expect_file "$stage/usr/share/icons/hicolor/256x256/apps/$icon.png"
+expect_icons "$stage" "$icon"
 
 # The program's application name, and so its window class, is its lower-case executable name.
 wm_class=$(desktop_key "$entry" StartupWMClass)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a fresh DESTDIR with the prefix /usr and checks that the program, its
-# desktop entry, icon, metainfo file, changelog and manual page are where the desktop and man
-# look for them.
+# desktop entry, icon in each size, metainfo file, changelog and manual page are where the desktop
+# and man look for them.
 # Usage: install_tree.sh BUILD-DIR DESTDIR APP-ID
 set -eu
 . "$(dirname "$0")/checks.sh"
@@ -16,7 +16,7 @@ $log"
 
 expect_executable "$stage/usr/bin/fiztest"
 expect_file "$stage/usr/share/applications/$id.desktop"
-expect_file "$stage/usr/share/icons/hicolor/256x256/apps/$id.png"
+expect_icons "$stage" "$id"
 expect_file "$stage/usr/share/metainfo/$id.metainfo.xml"
 expect_file "$stage/usr/share/doc/fiztest/copyright"
 expect_file "$stage/usr/share/doc/fiztest/changelog.gz"
