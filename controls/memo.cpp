@@ -2,11 +2,17 @@
 
 #include "controls/system_colors.h"
 
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 
 namespace controls {
+
+namespace {
+constexpr int caretWidth = 1;
+} // namespace
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -18,6 +24,11 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     document()->setDocumentMargin(1);
     useSystemBackground();
+    // A caret that moves shows at once, as it does in an editable box.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (m_blink.isActive())
+            restartBlinking();
+    });
 }
 
 QStringList Memo::lines() const
@@ -34,6 +45,15 @@ void Memo::setLines(const QStringList &lines)
     setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+void Memo::setReadOnly(bool readOnly)
+{
+    QPlainTextEdit::setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    else
+        stopBlinking();
+}
+
 void Memo::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
@@ -48,6 +68,42 @@ void Memo::insertFromMimeData(const QMimeData *source)
     insertPlainText(source->text());
     QMetaObject::invokeMethod(
         this, [this] { ensureCursorVisible(); }, Qt::QueuedConnection);
+}
+
+void Memo::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (isReadOnly())
+        restartBlinking();
+}
+
+void Memo::focusOutEvent(QFocusEvent *event)
+{
+    stopBlinking();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void Memo::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_blink.timerId()) {
+        QPlainTextEdit::timerEvent(event);
+        return;
+    }
+    setCursorWidth(cursorWidth() > 0 ? 0 : caretWidth);
+}
+
+void Memo::restartBlinking()
+{
+    setCursorWidth(caretWidth);
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flashTime >= 2)
+        m_blink.start(flashTime / 2, this);
+}
+
+void Memo::stopBlinking()
+{
+    m_blink.stop();
+    setCursorWidth(caretWidth);
 }
 
 void Memo::useSystemBackground()

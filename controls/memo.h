@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -7,17 +8,24 @@ namespace controls {
 
 // A multi-line text box: sunken border, no scroll bars, the system window colour as background
 // whatever its window's colour, each stored line on a line of its own, long lines wrapped at the
-// box's width. Tab moves the focus on, as in every other control of the program.
+// box's width. Tab moves the focus on, as in every other control of the program. A read-only
+// memo still shows a blinking caret when it has the focus, and its text can be selected and copied
+// with the keyboard as well as with the mouse.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(QStringList lines READ lines WRITE setLines)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
     explicit Memo(QWidget *parent = nullptr);
 
     QStringList lines() const;
     void setLines(const QStringList &lines);
+
+    // Hides QPlainTextEdit::setReadOnly, which leaves a read-only box selectable by the mouse
+    // alone and so without a caret: the learner would not see that Tab has reached it.
+    void setReadOnly(bool readOnly);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -27,11 +35,20 @@ protected:
     // the base class does, then looks up a line the old layout does not have and crashes (seen
     // when a box one line high shows a later line of wrapped text: Ctrl+End, then a drop).
     void insertFromMimeData(const QMimeData *source) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
+    // Qt blinks the caret of an editable box only; a read-only one blinks here, by its width.
+    void restartBlinking();
+    void stopBlinking();
+
     // A palette given later (a window's description gives one with the text colour alone)
     // replaces the whole palette, so the background colour is put back after each change.
     void useSystemBackground();
+
+    QBasicTimer m_blink;
 };
 
 } // namespace controls

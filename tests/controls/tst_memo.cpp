@@ -4,9 +4,11 @@
 #include "controls/system_colors.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -54,6 +56,53 @@ QPalette withColour(QPalette palette, QPalette::ColorRole role, const QColor &co
     return palette;
 }
 
+// The caret's flash time for the duration of a test.
+class FlashTime
+{
+public:
+    explicit FlashTime(int milliseconds) : m_saved(QGuiApplication::styleHints()->cursorFlashTime())
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(milliseconds);
+    }
+    ~FlashTime() { QGuiApplication::styleHints()->setCursorFlashTime(m_saved); }
+    FlashTime(const FlashTime &) = delete;
+    FlashTime &operator=(const FlashTime &) = delete;
+
+private:
+    int m_saved;
+};
+
+// A memo with one line of text and a line edit to take the focus elsewhere, on an active window.
+struct FocusFixture
+{
+    explicit FocusFixture(bool readOnly)
+    {
+        memo.setGeometry(0, 0, 150, 60);
+        memo.setReadOnly(readOnly);
+        memo.setLines({QStringLiteral("текст")});
+        elsewhere.move(0, 70);
+        window.show();
+        window.activateWindow();
+    }
+
+    // How many pixels of the caret's place behind the text are dark.
+    int darkPixelsAtCaret()
+    {
+        const QRect caret = memo.cursorRect().translated(memo.viewport()->pos());
+        const QImage shown = memo.grab().toImage();
+        int dark = 0;
+        for (int y = caret.top(); y <= caret.bottom(); ++y) {
+            for (int x = caret.left(); x <= caret.right(); ++x)
+                dark += shown.pixelColor(x, y).lightness() < 128;
+        }
+        return dark;
+    }
+
+    QWidget window;
+    controls::Memo memo{&window};
+    QLineEdit elsewhere{&window};
+};
+
 } // namespace
 
 class MemoTest : public QObject
@@ -73,6 +122,10 @@ private Q_SLOTS:
     void editableMemoTakesDroppedText_data();
     void editableMemoTakesDroppedText();
     void readOnlyMemoRefusesDrops();
+    void focusedShowsCaret_data();
+    void focusedShowsCaret();
+    void readOnlyCaretBlinks();
+    void readOnlySelectsWithKeyboard();
 };
 
 void MemoTest::initTestCase()
@@ -254,6 +307,86 @@ void MemoTest::readOnlyMemoRefusesDrops()
 
     QVERIFY(!dropText(box.memo, QStringLiteral("чужой текст"), {2, 3}));
     QCOMPARE(box.memo.lines(), question);
+}
+
+void MemoTest::focusedShowsCaret_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only") << true;
+    QTest::newRow("editable") << false;
+}
+
+void MemoTest::focusedShowsCaret()
+{
+    QFETCH(bool, readOnly);
+    const FlashTime steady(0); // so that every picture of the focused memo shows the caret
+    FocusFixture f(readOnly);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+
+    // The caret goes behind the text, where only background lies without it.
+    f.memo.setFocus();
+    QTest::keyClick(&f.memo, Qt::Key_End);
+    const int caretHeight = f.memo.cursorRect().height();
+    const int focused = f.darkPixelsAtCaret();
+    f.elsewhere.setFocus();
+    const int unfocused = f.darkPixelsAtCaret();
+
+    QVERIFY2(focused >= caretHeight / 2 && unfocused == 0,
+             qPrintable(QStringLiteral("dark pixels at the caret: %1 focused, %2 not")
+                            .arg(focused)
+                            .arg(unfocused)));
+}
+
+void MemoTest::readOnlyCaretBlinks()
+{
+    const FlashTime blinking(200);
+    FocusFixture f(true);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.memo.setFocus();
+    QTest::keyClick(&f.memo, Qt::Key_End);
+
+    // Off and on again, each within generous bounds.
+    QTRY_VERIFY_WITH_TIMEOUT(f.darkPixelsAtCaret() == 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.darkPixelsAtCaret() > 0, 5000);
+    // A box without the focus shows no caret at all.
+    f.elsewhere.setFocus();
+    QCOMPARE(f.darkPixelsAtCaret(), 0);
+    QTest::qWait(300);
+    QCOMPARE(f.darkPixelsAtCaret(), 0);
+}
+
+void MemoTest::readOnlySelectsWithKeyboard()
+{
+    QWidget window;
+    controls::Memo memo(&window);
+    memo.setGeometry(0, 0, 150, 60);
+    memo.setReadOnly(true);
+    const QStringList lines{QStringLiteral("первая"), QStringLiteral("вторая")};
+    memo.setLines(lines);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    memo.setFocus();
+
+    QTest::keyClick(&memo, Qt::Key_Right);
+    QTest::keyClick(&memo, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&memo, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(memo.textCursor().selectedText(), QStringLiteral("ер"));
+
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+
+    // Nothing the learner types reaches the text, the selection's removal included.
+    QGuiApplication::clipboard()->setText(QStringLiteral("вставка"));
+    for (const int key :
+         {int(Qt::Key_X), int(Qt::Key_Delete), int(Qt::Key_Backspace), int(Qt::Key_Return)})
+        QTest::keyClick(&memo, Qt::Key(key));
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(memo.lines(), lines);
+    QVERIFY(memo.isReadOnly());
 }
 
 QTEST_MAIN(MemoTest)
