@@ -35,6 +35,9 @@ NamePrompt::NamePrompt(const QString &caption, const QString &prompt, const QStr
     m_edit->setText(defaultText);
     m_edit->selectAll();
     m_ok->setDefault(true);
+    // Enter means OK wherever the focus is: a focused Cancel must not take the default over.
+    m_ok->setAutoDefault(false);
+    m_cancel->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 

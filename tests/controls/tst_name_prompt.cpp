@@ -31,7 +31,32 @@ QPushButton *buttonWithText(QWidget *dialog, const QString &text)
 // How the learner fills the edit in.
 enum class Entry { Keep, Type, Paste, Erase };
 // How the learner leaves the dialog.
-enum class Finish { OkButton, EnterInEdit, CancelButton, Escape, Close, Reject };
+enum class Finish {
+    OkButton,
+    EnterInEdit,
+    KeypadEnterInEdit,
+    EnterOnOk,
+    EnterOnCancel,
+    CancelButton,
+    Escape,
+    EscapeOnOk,
+    Close,
+    Reject
+};
+
+// Moves the focus on from the edit with Tab `presses` times, as the learner does, and presses
+// `key` where it lands. A dialog that never became active, where Tab moves nothing, is closed
+// instead, so that the row fails on its result.
+void pressAfterTabs(QWidget *dialog, int presses, Qt::Key key)
+{
+    if (!QTest::qWaitForWindowActive(dialog)) {
+        dialog->close();
+        return;
+    }
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
 
 void enter(QLineEdit *edit, Entry entry, const QString &text)
 {
@@ -59,6 +84,18 @@ void finish(QWidget *dialog, QLineEdit *edit, Finish how)
         break;
     case Finish::EnterInEdit:
         QTest::keyClick(edit, Qt::Key_Return);
+        break;
+    case Finish::KeypadEnterInEdit:
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    case Finish::EnterOnOk:
+        pressAfterTabs(dialog, 1, Qt::Key_Return);
+        break;
+    case Finish::EnterOnCancel:
+        pressAfterTabs(dialog, 2, Qt::Key_Return);
+        break;
+    case Finish::EscapeOnOk:
+        pressAfterTabs(dialog, 1, Qt::Key_Escape);
         break;
     case Finish::CancelButton:
         QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
@@ -167,8 +204,14 @@ void NamePromptTest::returnsWhatTheLearnerChose_data()
     QTest::newRow("OK with the name erased")
         << Entry::Erase << QString() << Finish::OkButton << QString();
     QTest::newRow("Enter in the edit") << Entry::Type << name << Finish::EnterInEdit << name;
+    QTest::newRow("keypad Enter in the edit")
+        << Entry::Type << name << Finish::KeypadEnterInEdit << name;
+    QTest::newRow("Enter on OK") << Entry::Type << name << Finish::EnterOnOk << name;
+    // Enter means OK wherever the focus is.
+    QTest::newRow("Enter on Cancel") << Entry::Type << name << Finish::EnterOnCancel << name;
     QTest::newRow("Cancel") << Entry::Type << name << Finish::CancelButton << defaultName;
     QTest::newRow("Esc") << Entry::Type << name << Finish::Escape << defaultName;
+    QTest::newRow("Esc on OK") << Entry::Type << name << Finish::EscapeOnOk << defaultName;
     QTest::newRow("closed") << Entry::Type << name << Finish::Close << defaultName;
     QTest::newRow("rejected") << Entry::Erase << QString() << Finish::Reject << defaultName;
     QTest::newRow("typed past the limit")

@@ -1,5 +1,6 @@
 // The whole test taken with the keyboard alone: Tab through the controls in their order, Space to
-// tick, choose and press, arrow keys within a group of radio buttons, typing into boxes and lists.
+// tick and choose, Space or either Enter key to press, arrow keys within a group of radio buttons,
+// typing into boxes and lists; and every stop of the Tab order shows that it has the focus.
 #include "app/menu.h"
 #include "controls/radio_button.h"
 #include "controls/radio_group.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace windows_testing;
@@ -43,18 +45,52 @@ void typeIntoFocus(const QString &text)
     typeText(QApplication::focusWidget(), text);
 }
 
+// A control by its name, or an unnamed radio group item by its group and text.
+QString describe(const QWidget &control)
+{
+    if (!control.objectName().isEmpty() || !control.parentWidget())
+        return control.objectName();
+    return control.parentWidget()->objectName() + QLatin1Char('/') +
+           control.property("text").toString();
+}
+
+// A key that presses the focused push button.
+struct PressKey
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PressKey)
 
 class KeyboardTest : public WindowsTestCase
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void bothPartsTakenWithTheKeyboard_data();
     void bothPartsTakenWithTheKeyboard();
+    void everyTabStopShowsTheFocus_data();
+    void everyTabStopShowsTheFocus();
 };
+
+void KeyboardTest::bothPartsTakenWithTheKeyboard_data()
+{
+    QTest::addColumn<PressKey>("pressKey");
+    QTest::newRow("buttons pressed with Space") << PressKey{Qt::Key_Space, Qt::NoModifier};
+    QTest::newRow("buttons pressed with Enter") << PressKey{Qt::Key_Return, Qt::NoModifier};
+    QTest::newRow("buttons pressed with keypad Enter")
+        << PressKey{Qt::Key_Enter, Qt::KeypadModifier};
+}
 
 void KeyboardTest::bothPartsTakenWithTheKeyboard()
 {
+    QFETCH(PressKey, pressKey);
+    const auto pressButton = [&pressKey] {
+        QTest::keyClick(QApplication::focusWidget(), pressKey.key, pressKey.modifiers);
+    };
     Program &p = start(pressEnter());
     QWidget &menu = p.menu();
     QWidget &partA = p.partA();
@@ -63,7 +99,7 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
 
     // Part A, every answer right.
     QVERIFY(tabTo(control<QWidget>(menu, "Button1")));
-    press(Qt::Key_Space);
+    pressButton();
     QVERIFY(QTest::qWaitForWindowActive(&partA));
     const auto group = [&](const char *name) { return control<controls::RadioGroup>(partA, name); };
 
@@ -96,19 +132,19 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
         typeIntoFocus(start);
     }
     QVERIFY(tabTo(control<QWidget>(partA, "Button1")));
-    press(Qt::Key_Space);
+    pressButton();
     QCOMPARE(control<QLineEdit>(partA, "Edit2")->text(), QStringLiteral("9"));
     QCOMPARE(control<QLineEdit>(partA, "Edit3")->text(), QStringLiteral("100.0"));
 
     // "В меню" brings the menu back to the keyboard.
     QVERIFY(tabTo(control<QWidget>(partA, "Button2")));
-    press(Qt::Key_Space);
+    pressButton();
     QVERIFY(partA.isHidden());
     QVERIFY(QTest::qWaitForWindowActive(&menu));
 
     // Part B, every answer right.
     QVERIFY(tabTo(control<QWidget>(menu, "Button2")));
-    press(Qt::Key_Space);
+    pressButton();
     QVERIFY(QTest::qWaitForWindowActive(&partB));
     QVERIFY(tabTo(control<QWidget>(partB, "Edit1")));
     typeIntoFocus(QStringLiteral("659"));
@@ -117,13 +153,57 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
     QVERIFY(tabTo(control<QWidget>(partB, "RadioButton1")));
     press(Qt::Key_Space);
     QVERIFY(tabTo(control<QWidget>(partB, "button1")));
-    press(Qt::Key_Space);
+    pressButton();
     QCOMPARE(control<QLineEdit>(partB, "Edit3")->text(), QStringLiteral("3"));
     QCOMPARE(control<QLineEdit>(partB, "Edit4")->text(), QStringLiteral("100.0"));
     QVERIFY(tabTo(control<QWidget>(partB, "Button3")));
-    press(Qt::Key_Space);
+    pressButton();
     QVERIFY(partB.isHidden());
     QVERIFY(QTest::qWaitForWindowActive(&menu));
+}
+
+void KeyboardTest::everyTabStopShowsTheFocus_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("menu") << Window::Menu;
+    QTest::newRow("part A") << Window::PartA;
+    QTest::newRow("part B") << Window::PartB;
+}
+
+// Each control is drawn once with the focus and once after Tab has taken it on: the two pictures
+// must differ, by a caret, a focus frame or a highlight.
+void KeyboardTest::everyTabStopShowsTheFocus()
+{
+    QFETCH(Window, window);
+    // A caret that does not blink, so that every picture of a focused text box shows it.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto restore =
+        qScopeGuard([flashTime] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
+
+    Program &p = program();
+    if (window != Window::Menu)
+        p.open(window);
+    QWidget &shown = p.window(window);
+    QVERIFY(QTest::qWaitForWindowActive(&shown));
+
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first && first->window() == &shown);
+    QStringList unmarked;
+    int stops = 0;
+    QWidget *focus = first;
+    do {
+        const QImage focused = focus->grab().toImage();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (focus->grab().toImage() != focused)
+            ++stops;
+        else
+            unmarked << describe(*focus);
+        focus = QApplication::focusWidget();
+    } while (focus && focus != first && stops + unmarked.size() < 100);
+
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
+    QVERIFY(stops > 1);
 }
 
 QTEST_MAIN(KeyboardTest)
