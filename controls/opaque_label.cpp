@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace controls {
 
 OpaqueLabel::OpaqueLabel(QWidget *parent) : QLabel(parent)
@@ -10,19 +12,29 @@ OpaqueLabel::OpaqueLabel(QWidget *parent) : QLabel(parent)
     setWordWrap(false);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_fitted = size();
 }
 
 void OpaqueLabel::setText(const QString &text)
 {
     QLabel::setText(text);
-    adjustSize();
+    fitToText();
 }
 
 void OpaqueLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        adjustSize();
+        fitToText();
+}
+
+void OpaqueLabel::fitToText()
+{
+    if (size() != m_fitted)
+        m_leastHeight = height();
+    const QSize text = sizeHint();
+    m_fitted = QSize(text.width(), std::max(text.height(), m_leastHeight));
+    resize(m_fitted);
 }
 
 } // namespace controls

@@ -1,4 +1,4 @@
-// OpaqueLabel: fitted to its text, and painting its whole rectangle.
+// OpaqueLabel: fitted to its text, never lower than it was given, and painting its whole rectangle.
 #include "controls/application_look.h"
 #include "controls/design_fonts.h"
 #include "controls/opaque_label.h"
@@ -39,6 +39,8 @@ private Q_SLOTS:
     void fitsItsText_data();
     void fitsItsText();
     void refitsOnFontChange();
+    void keepsTheHeightItWasGiven_data();
+    void keepsTheHeightItWasGiven();
     void coversWhatLiesUnder_data();
     void coversWhatLiesUnder();
 };
@@ -97,6 +99,57 @@ void OpaqueLabelTest::refitsOnFontChange()
     label.setText(QStringLiteral("Физика.Тест"));
     label.setFont(controls::designFont(33, &label));
     QVERIFY(fitsText(label));
+}
+
+void OpaqueLabelTest::keepsTheHeightItWasGiven_data()
+{
+    QTest::addColumn<int>("givenHeight");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<bool>("textFirst"); // the text before the font, as a window is built
+
+    // The menu's band: 24 high in a 19-pixel face whose line is shorter.
+    QTest::newRow("higher than the text") << 24 << 19 << true;
+    QTest::newRow("higher than the text, font first") << 24 << 19 << false;
+    QTest::newRow("lower than the text") << 10 << 19 << true;
+}
+
+void OpaqueLabelTest::keepsTheHeightItWasGiven()
+{
+    QFETCH(int, givenHeight);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, textFirst);
+
+    QWidget window;
+    const QFont font = controls::designFont(fontPixels, &window);
+    const int textHeight = [&font] {
+        controls::OpaqueLabel free; // given no height of its own
+        free.setFont(font);
+        free.setText(QStringLiteral("вввв"));
+        return free.height();
+    }();
+    controls::OpaqueLabel label(&window);
+    label.setGeometry(0, 448, 1375, givenHeight);
+    QVERIFY2(textHeight != givenHeight, "the case needs a text of another height");
+    if (!textFirst)
+        label.setFont(font);
+    label.setText(QStringLiteral("вввв"));
+    label.setFont(font);
+
+    const int expected = std::max(givenHeight, textHeight);
+    QCOMPARE(label.pos(), QPoint(0, 448));
+    QVERIFY(label.width() < 1375);
+    QCOMPARE(label.height(), expected);
+    // A shorter text, and then an empty one, keep the height.
+    label.setText(QStringLiteral("в"));
+    QCOMPARE(label.height(), expected);
+    label.setText(QString());
+    QCOMPARE(label.height(), expected);
+
+    // A new height from outside (the window scaled to the screen) is the one then kept.
+    label.setGeometry(0, 560, label.width(), givenHeight + 6);
+    label.setText(QStringLiteral("вв"));
+    QCOMPARE(label.height(), std::max(givenHeight + 6, textHeight));
+    QCOMPARE(label.pos(), QPoint(0, 560));
 }
 
 void OpaqueLabelTest::coversWhatLiesUnder_data()

@@ -3,6 +3,7 @@
 // the 11-pixel face is 12 pixels at 96 dpi, 16 at 120 dpi and 19 at 144 dpi.
 #include "app/menu.h"
 #include "controls/name_prompt.h"
+#include "controls/opaque_label.h"
 #include "controls/picture_box.h"
 #include "controls/picture_fit.h"
 #include "part_a/Unit1.h"
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void windowsScale_data();
     void windowsScale();
     void promptScales();
+    void labelsKeepTheirDesignedHeight_data();
+    void labelsKeepTheirDesignedHeight();
+    void menuBandIsOneOliveStrip();
 
 private:
     Resolution m_resolution{};
@@ -140,6 +144,81 @@ void ResolutionTest::promptScales()
              qPrintable(QString::number(size.width())));
     QVERIFY2(std::abs(size.height() - 99 * scale) <= 99 * scale * 0.15,
              qPrintable(QString::number(size.height())));
+}
+
+void ResolutionTest::labelsKeepTheirDesignedHeight_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("designed");
+
+    const struct
+    {
+        Window window;
+        const char *label;
+        QRect designed;
+    } labels[] = {
+        {Window::Menu, "Label1", {16, 128, 5, 24}},
+        {Window::Menu, "Label2", {104, 48, 160, 29}},
+        {Window::Menu, "Label3", {8, 240, 70, 24}},
+        {Window::Menu, "Label4", {8, 344, 69, 24}},
+        {Window::Menu, "Label5", {0, 448, 1375, 24}},
+        {Window::PartA, "Label1", {16, 688, 13, 20}},
+        {Window::PartA, "Label2", {120, 688, 13, 20}},
+        {Window::PartA, "Label3", {224, 688, 13, 20}},
+        {Window::PartA, "Label4", {432, 568, 14, 20}},
+        {Window::PartA, "Label5", {288, 8, 88, 29}},
+        {Window::PartA, "Label6", {24, 776, 689, 20}},
+        {Window::PartB, "Label1", {288, 16, 89, 29}},
+        {Window::PartB, "Label2", {88, 120, 21, 16}},
+        {Window::PartB, "Label3", {88, 216, 11, 16}},
+        {Window::PartB, "Label4", {8, 408, 699, 20}},
+    };
+    const char *windowNames[] = {"menu", "part A", "part B"};
+    for (const auto &l : labels) {
+        QTest::addRow("%s %s", windowNames[static_cast<int>(l.window)], l.label)
+            << l.window << QString::fromLatin1(l.label) << l.designed;
+    }
+}
+
+// A label sizes itself to its text, but its designed height is the designed face's line height,
+// which the substitute face's shorter line must not take away.
+void ResolutionTest::labelsKeepTheirDesignedHeight()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, label);
+    QFETCH(QRect, designed);
+    const double scale = m_resolution.layoutScale;
+
+    const auto *shown = program().window(window).findChild<controls::OpaqueLabel *>(label);
+    QVERIFY(shown);
+    const QRect expected = scaledRect(designed, scale);
+    QCOMPARE(shown->pos(), expected.topLeft());
+    QCOMPARE(shown->height(), std::max(expected.height(), shown->sizeHint().height()));
+    QCOMPARE(shown->width(), shown->sizeHint().width());
+}
+
+void ResolutionTest::menuBandIsOneOliveStrip()
+{
+    const double scale = m_resolution.layoutScale;
+    QWidget &menu = program().menu();
+    const QImage shown = menu.grab().toImage();
+    const QColor olive(128, 128, 0);
+    // Down one column left of the exit button, and one across below the band.
+    int first = -1;
+    int rows = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        if (shown.pixelColor(10, y) != olive)
+            continue;
+        if (first < 0)
+            first = y;
+        ++rows;
+    }
+    QCOMPARE(first, scaledLength(448, scale));
+    QCOMPARE(rows, scaledLength(24, scale));
+    const int exitButtonLeft = menu.findChild<QWidget *>(QStringLiteral("Button3"))->x();
+    for (int x = 0; x < exitButtonLeft; ++x)
+        QVERIFY2(shown.pixelColor(x, first + rows - 1) == olive, qPrintable(QString::number(x)));
 }
 
 QTEST_MAIN(ResolutionTest)
