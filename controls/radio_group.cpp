@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace controls {
 
@@ -79,6 +81,14 @@ void RadioGroup::changeEvent(QEvent *event)
     QGroupBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         arrangeButtons();
+}
+
+void RadioGroup::paintEvent(QPaintEvent * /*event*/)
+{
+    // The frame's top runs through the middle of the (empty) title line, as in a titled box.
+    const int top = fontMetrics().height() / 2;
+    QPainter painter(this);
+    qDrawShadeRect(&painter, QRect(0, top, width(), height() - top), palette(), true);
 }
 
 void RadioGroup::arrangeButtons()

@@ -11,6 +11,7 @@ class RadioButton;
 
 // A framed box without a title whose items are radio buttons stacked in one column, spread evenly
 // over the box's height below the frame's title line. itemIndex is the checked item, -1 for none.
+// Inside its etched frame the box shows its window's background.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Draws the frame alone: the style's group box frame tints the whole box.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void arrangeButtons();

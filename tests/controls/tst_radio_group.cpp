@@ -20,6 +20,8 @@ private Q_SLOTS:
     void groupsOnOneParentAreIndependent();
     void tabReachesEveryGroup();
     void uncheckingFromCode();
+    void showsWindowBackgroundInsideFrame_data();
+    void showsWindowBackgroundInsideFrame();
 };
 
 void RadioGroupTest::initTestCase()
@@ -194,6 +196,43 @@ void RadioGroupTest::uncheckingFromCode()
     QVERIFY(no.isChecked());
     no.setChecked(false);
     QVERIFY(!no.isChecked());
+}
+
+void RadioGroupTest::showsWindowBackgroundInsideFrame_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("white window") << QColor(Qt::white);
+    QTest::newRow("olive window") << QColor(128, 128, 0);
+}
+
+void RadioGroupTest::showsWindowBackgroundInsideFrame()
+{
+    QFETCH(QColor, background);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, background);
+    window.setPalette(palette);
+    window.resize(200, 140);
+    controls::RadioGroup group(&window);
+    group.setGeometry(10, 10, 145, 105);
+    group.setItems({QStringLiteral("1"), QStringLiteral("2")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage shown = window.grab().toImage();
+    const QRect box = group.geometry();
+    const int middle = box.center().y();
+    // The frame is drawn on both sides; between it and the items lies the window's colour, and
+    // so it does below the last item and right of the items' text.
+    QVERIFY(shown.pixelColor(box.left(), middle) != background);
+    QVERIFY(shown.pixelColor(box.right() - 1, middle) != background);
+    int tinted = 0;
+    for (const QPoint &inside :
+         {QPoint(box.left() + 3, middle), QPoint(box.right() - 3, middle),
+          QPoint(box.center().x(), box.bottom() - 3), QPoint(box.right() - 20, box.top() + 30)}) {
+        tinted += shown.pixelColor(inside) != background;
+    }
+    QCOMPARE(tinted, 0);
 }
 
 QTEST_MAIN(RadioGroupTest)
