@@ -1,6 +1,7 @@
 #include "controls/name_prompt.h"
 
 #include "controls/design_fonts.h"
+#include "controls/frame_extents.h"
 #include "controls/mul_div.h"
 
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace controls {
 
@@ -81,8 +83,11 @@ void NamePrompt::centreOnPrimaryScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect frame = frameGeometry();
-    move(screen->geometry().center() - (frame.center() - frame.topLeft()));
+    // Not shown yet, the window has no frame: the manager's answer tells how large it will be.
+    const QMargins frame = expectedFrameMargins(*windowHandle());
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen->geometry().center());
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 QString NamePrompt::result() const

@@ -33,8 +33,7 @@ protected:
 
 private:
     void arrange();
-    // Centres the whole window, frame included, on the primary screen; the frame is known
-    // only once the window is being shown.
+    // Centres the whole window, frame included, on the primary screen, before it is mapped.
     void centreOnPrimaryScreen();
 
     QString m_defaultText;

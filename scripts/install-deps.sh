@@ -13,7 +13,7 @@ set -euo pipefail
 # Building the program and running it on an X11 or Wayland desktop.
 build_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev
   fonts-liberation2
 )
 
@@ -25,6 +25,9 @@ test_packages=(
   xvfb xdotool x11-utils x11-apps netpbm xauth
   # atspi/: the real binary over the accessibility bus, under a window manager
   at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon openbox
+  # x11/ under window managers: openbox and dbus-daemon (above), and xfwm4, which reads its
+  # settings over a session bus
+  xfwm4
   # The sanitizer build and the fuzz target
   clang libclang-rt-14-dev llvm
   # packaging/ and the package target: CPack needs dpkg-shlibdeps and file; the package test

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Runs the real program under a real window manager on its own Xvfb and checks what the learner
+# sees of the frames, the focus and the keyboard there: the name prompt centred frame and all,
+# Enter meaning OK in it wherever the focus is, a blinking caret in the focused question box, Enter
+# and keypad Enter pressing the focused button, the menu's olive band 24 pixels high and a radio
+# group showing its window's background.
+#
+# Usage: under_window_manager.sh PROGRAM MANAGER    (MANAGER: openbox or xfwm4)
+# Exit status: 0 every check held, 1 a check failed, 77 Xvfb or the manager cannot run here.
+set -euo pipefail
+
+readonly program=${1:?usage: $0 PROGRAM MANAGER}
+readonly manager=${2:?usage: $0 PROGRAM MANAGER}
+# shellcheck source=tests/x11/session.sh
+source "$(dirname "$0")/session.sh"
+
+readonly screen_width=1280 screen_height=1024
+# Long, so that its greeting reaches further right than the default name's would.
+readonly learner_name='Ivan Petrovich Sidorov'
+
+# The pixels of the rectangle $2,$3 ($4 x $5) of window $1's client area.
+client_pixels() {
+    local x y w h
+    read -r x y w h <<<"$(client_geometry "$1")"
+    screen_pixels $((x + $2)) $((y + $3)) "$4" "$5"
+}
+
+# The frame of window $1 lies centred on the screen, to the pixel (half a pixel for odd sizes).
+frame_centred() {
+    local x y w h
+    read -r x y w h <<<"$(frame_geometry "$1")"
+    local dx=$((2 * x + w - screen_width)) dy=$((2 * y + h - screen_height))
+    ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
+}
+
+check_prompt() {
+    local prompt first
+    wait_for_window "Внимание" prompt
+    eventually test -n "$(frame_extents "$prompt")" ||
+        fail "$manager puts no frame around the prompt"
+    first=$(frame_geometry "$prompt")
+    frame_centred "$prompt" || fail "the prompt's frame ($first, x y w h) is not centred"
+    pass "the prompt's frame ($first) is centred on the screen as soon as it shows"
+    sleep 0.5
+    [[ $(frame_geometry "$prompt") == "$first" ]] ||
+        fail "the prompt moves after it shows: $first, then $(frame_geometry "$prompt")"
+    pass "the prompt stays where it first showed"
+
+    eventually has_focus "$prompt" || fail "the prompt does not take the keyboard"
+    xdotool type --delay 30 "$learner_name"
+    # Tab twice: from the edit to OK, then to Cancel; Enter still means OK.
+    xdotool key Tab Tab Return
+    eventually window_gone "Внимание" || fail "the prompt stays after Return on Cancel"
+    pass "Return closes the prompt with the focus on Cancel"
+}
+
+# The picture of a rectangle of window $1 ($2,$3, $4 x $5) changes within a second and a half:
+# a caret blinking there.
+blinks() {
+    local first i
+    first=$(client_pixels "$@" | md5sum)
+    for ((i = 0; i < 10; ++i)); do
+        sleep 0.15
+        [[ $(client_pixels "$@" | md5sum) != "$first" ]] && return 0
+    done
+    return 1
+}
+
+# The picture of that rectangle stays the same for a second and a half.
+stays_still() {
+    local first i
+    first=$(client_pixels "$@" | md5sum)
+    for ((i = 0; i < 5; ++i)); do
+        sleep 0.3
+        [[ $(client_pixels "$@" | md5sum) == "$first" ]] || return 1
+    done
+}
+
+check_menu() {
+    local menu=$1
+    client_pixels "$menu" 200 128 60 24 | awk '$1 < 100 && $2 < 100 && $3 < 100 { dark = 1 }
+        END { exit !dark }' || fail "the greeting does not carry the name typed before Cancel got Return"
+    pass "the greeting carries the typed name: Return on Cancel meant OK"
+
+    # The olive band: the rows of one column from 440 to 479.
+    local rows
+    rows=$(client_pixels "$menu" 10 440 1 40 | awk '$0 == "128 128 0" { if (!first) first = NR + 439; ++n }
+        END { print first, n }')
+    [[ $rows == "448 24" ]] || fail "the olive band (first row, height) is $rows, designed 448 24"
+    pass "the olive band runs from row 448, 24 pixels high"
+
+    # The focus starts in Memo1 (0, 160); Tab takes it on to Memo2 (0, 272). Where the caret
+    # stands, at the start of the first line, the picture blinks.
+    blinks "$menu" 0 162 10 18 || fail "no caret blinks in the focused first question box"
+    pass "a caret blinks in the focused first question box"
+    xdotool key Tab
+    blinks "$menu" 0 274 10 18 || fail "no caret blinks in the second question box after Tab"
+    stays_still "$menu" 0 162 10 18 || fail "the caret blinks on in the box Tab has left"
+    pass "Tab takes the blinking caret on to the second question box"
+}
+
+# Window $1's client pixel at $2,$3 and at $4,$5 are of one colour.
+same_colour() {
+    [[ $(client_pixels "$1" "$2" "$3" 1 1) == "$(client_pixels "$1" "$4" "$5" 1 1)" ]]
+}
+
+check_buttons() {
+    local menu=$1 part_a part_b
+    # From Memo2 on to "Пройти" for part A.
+    xdotool key Tab Return
+    wait_for_window "Часть А" part_a
+    pass "Return on the focused \"Пройти\" opens part A"
+    # Inside the first radio group's frame, left of its items, against the window's background.
+    same_colour "$part_a" 12 172 700 12 ||
+        fail "the first radio group shows $(client_pixels "$part_a" 12 172 1 1) inside its frame"
+    pass "the radio group shows the window's background inside its frame"
+    xdotool mousemove --sync --window "$part_a" 286 736 click 1
+    eventually window_gone "Часть А" || fail "\"В меню\" does not hide part A"
+
+    # The menu has the focus back on "Пройти" for part A; on over Memo3 to the one for part B.
+    eventually has_focus "$menu" || fail "the menu does not get the keyboard back"
+    xdotool key Tab Tab KP_Enter
+    wait_for_window "Часть B" part_b
+    pass "keypad Enter on the focused \"Пройти\" opens part B"
+    xdotool mousemove --sync --window "$part_b" 296 376 click 1
+    eventually window_gone "Часть B" || fail "\"В меню\" does not hide part B"
+}
+
+main() {
+    local menu
+    require_tools xdotool xwininfo xprop xwdtopnm pamcut pamtopnm pnmtopng md5sum
+    session_start
+    start_window_manager "$manager"
+    start_program "$program"
+    check_prompt
+    wait_for_window "Физика.Тест." menu
+    check_menu "$menu"
+    check_buttons "$menu"
+    xdotool mousemove --sync --window "$menu" 668 460 click 1
+    eventually program_has_ended || fail "the program still runs after \"Выход\""
+    pass "\"Выход\" ends the program"
+}
+
+main
