@@ -28,8 +28,9 @@ test_packages=(
   # x11/ under window managers: openbox and dbus-daemon (above), and xfwm4, which reads its
   # settings over a session bus
   xfwm4
-  # The sanitizer build and the fuzz target
-  clang libclang-rt-14-dev llvm
+  # The sanitizer build and the fuzz target. LeakSanitizer reports glibc's thread-local blocks as
+  # lost unless the loader's symbols (libc6-dbg) let its built-in suppression recognise them
+  clang libclang-rt-14-dev llvm libc6-dbg
   # packaging/ and the package target: CPack needs dpkg-shlibdeps and file; the package test
   # reads the manual page with man and the package with lintian
   desktop-file-utils appstream appstream-util dpkg-dev file man-db lintian
