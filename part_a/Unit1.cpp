@@ -4,6 +4,7 @@
 #include "part_a/Unit1.h"
 
 #include "controls/accessible_question.h"
+#include "controls/erase.h"
 #include "controls/invalid_answer_message.h"
 #include "scoring/score.h"
 
@@ -133,11 +134,11 @@ void TForm1::reset()
     for (controls::RadioGroup *group : {ui->RadioGroup1, ui->RadioGroup2, ui->RadioGroup3})
         group->setItemIndex(-1);
     ui->Button1->setEnabled(true);
-    ui->Edit2->clear();
-    ui->Edit3->clear();
+    controls::erase(*ui->Edit2);
+    controls::erase(*ui->Edit3);
     CorrectCount = 0;
     ui->Label6->setVisible(false);
-    ui->Edit1->clear();
+    controls::erase(*ui->Edit1);
     ui->Edit2->setVisible(false);
     ui->Edit3->setVisible(false);
 }

@@ -4,6 +4,7 @@
 #include "part_b/uni.h"
 
 #include "controls/accessible_question.h"
+#include "controls/erase.h"
 #include "controls/invalid_answer_message.h"
 #include "controls/score_box.h"
 #include "part_b/answer_key.h"
@@ -82,14 +83,14 @@ void TForma2::closeRequested()
 void TForma2::reset()
 {
     ui->button1->setEnabled(true);
-    ui->Edit3->clear();
-    ui->Edit4->clear();
+    controls::erase(*ui->Edit3);
+    controls::erase(*ui->Edit4);
     ui->Label4->setVisible(false);
     CorrectCount = 0;
     ui->Edit3->setVisible(false);
     ui->Edit4->setVisible(false);
-    ui->Edit1->clear();
-    ui->Edit2->clear();
+    controls::erase(*ui->Edit1);
+    controls::erase(*ui->Edit2);
     ui->RadioButton1->setChecked(false);
     ui->RadioButton2->setChecked(false);
 }

@@ -272,6 +272,20 @@ void PartATest::leaving()
         QVERIFY(!graph->isChecked());
     QVERIFY(a.score.hidden());
     QVERIFY(a.check->isEnabled());
+    // No undo step brings an erased answer or result back.
+    for (QLineEdit *box : {a.tension, static_cast<QLineEdit *>(a.score.count),
+                           static_cast<QLineEdit *>(a.score.percent)})
+        QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
+    for (const auto &lists : {a.instruments, a.portraits}) {
+        for (controls::CompletingComboBox *list : lists) {
+            if (list != a.instruments[0])
+                QVERIFY2(!list->lineEdit()->isUndoAvailable(), qPrintable(list->objectName()));
+        }
+    }
+    QTest::keyClick(a.tension, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(a.tension->text(), QString());
+    QTest::keyClick(a.portraits[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(a.portraits[0]->currentText(), QString());
     // Nothing of the first round is carried into the next one.
     click(a.check);
     QVERIFY(a.showsScore(QStringLiteral("0"), QStringLiteral("0.0")));

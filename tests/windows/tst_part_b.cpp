@@ -173,6 +173,14 @@ void PartBTest::leaving()
     QVERIFY(!b.yes->isChecked() && !b.no->isChecked());
     QVERIFY(b.score.hidden());
     QVERIFY(b.check->isEnabled());
+    // No undo step brings an erased answer or result back.
+    for (QLineEdit *box : {b.heat, b.voltage, static_cast<QLineEdit *>(b.score.count),
+                           static_cast<QLineEdit *>(b.score.percent)})
+        QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
+    for (QLineEdit *box : {b.heat, b.voltage}) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString());
+    }
     // Nothing of the first round is carried into the next one.
     click(b.check);
     QCOMPARE(b.score.count->text(), QStringLiteral("0"));
