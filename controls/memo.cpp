@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -65,7 +67,10 @@ void Memo::insertFromMimeData(const QMimeData *source)
 {
     if (!source || isReadOnly())
         return;
-    insertPlainText(source->text());
+    const QTextCursor caret = textCursor();
+    const int length = document()->characterCount() - 1; // less the closing paragraph mark
+    const int room = maxLength - length + caret.selectionEnd() - caret.selectionStart();
+    insertPlainText(source->text().left(std::max(room, 0)));
     QMetaObject::invokeMethod(
         this, [this] { ensureCursorVisible(); }, Qt::QueuedConnection);
 }

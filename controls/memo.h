@@ -18,6 +18,10 @@ class Memo : public QPlainTextEdit
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
+    // The most characters pasted or dropped text may bring a memo to, as many as a one-line box
+    // holds: the rest is cut, so that laying out the text never freezes the window.
+    static constexpr int maxLength = 32767;
+
     explicit Memo(QWidget *parent = nullptr);
 
     QStringList lines() const;
@@ -29,11 +33,12 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    // Dropped and pasted text goes in as plain text at the caret, and the caret is brought into
-    // view once the event is over. A drop inserts inside an edit block, which holds back the
-    // layout of the changed line until the drop ends; bringing the caret into view at once, as
-    // the base class does, then looks up a line the old layout does not have and crashes (seen
-    // when a box one line high shows a later line of wrapped text: Ctrl+End, then a drop).
+    // Dropped and pasted text goes in as plain text at the caret, cut to the room left under
+    // maxLength, and the caret is brought into view once the event is over. A drop inserts inside
+    // an edit block, which holds back the layout of the changed line until the drop ends; bringing
+    // the caret into view at once, as the base class does, then looks up a line the old layout
+    // does not have and crashes (seen when a box one line high shows a later line of wrapped
+    // text: Ctrl+End, then a drop).
     void insertFromMimeData(const QMimeData *source) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

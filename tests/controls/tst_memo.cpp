@@ -126,6 +126,7 @@ private Q_SLOTS:
     void focusedShowsCaret();
     void readOnlyCaretBlinks();
     void readOnlySelectsWithKeyboard();
+    void pasteIsCutToTheMemosLength();
 };
 
 void MemoTest::initTestCase()
@@ -387,6 +388,27 @@ void MemoTest::readOnlySelectsWithKeyboard()
     QTest::keyClick(&memo, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(memo.lines(), lines);
     QVERIFY(memo.isReadOnly());
+}
+
+void MemoTest::pasteIsCutToTheMemosLength()
+{
+    OneLineMemo box;
+    const QString question = QStringLiteral("7.Внутренню энергию можно изменить");
+    box.memo.setPlainText(question);
+    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    box.memo.setFocus();
+
+    // 10 MB at the end of the question: the memo keeps as much of it as its length leaves room for.
+    QGuiApplication::clipboard()->setText(QString(10 << 20, QLatin1Char('7')));
+    QTest::keyClick(&box.memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&box.memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.memo.toPlainText().size(), controls::Memo::maxLength);
+    QVERIFY(box.memo.toPlainText().startsWith(question));
+    // A selection is room too: pasted over the whole text, the paste replaces it.
+    box.memo.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Да"));
+    QTest::keyClick(&box.memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.memo.toPlainText(), QStringLiteral("Да"));
 }
 
 QTEST_MAIN(MemoTest)
