@@ -1,4 +1,5 @@
 #include "app/character_encoding.h"
+#include "app/display_choice.h"
 #include "app/font_configuration.h"
 #include "app/menu.h"
 #include "app/program_windows.h"
@@ -7,8 +8,22 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    switch (chooseDisplay(argc, argv)) {
+    case DisplayChoice::None:
+        std::fputs(noDisplayMessage, stderr);
+        return 1;
+    case DisplayChoice::X11:
+        // Through X the windows keep their designed positions and frames, on XWayland too.
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        break;
+    case DisplayChoice::AsChosen:
+    case DisplayChoice::QtDefault:
+        break;
+    }
     // The windows grow with the screen's resolution by their own rule (fonts by dpi / 96, the
     // layout by the text height); Qt's scaling on top of it would scale them twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -17,6 +32,8 @@ int main(int argc, char *argv[])
     useUtf8CharacterEncoding();
     fontConfiguration.wait();
     QApplication::setApplicationName(taskbarTitle(QCoreApplication::applicationFilePath()));
+    // The desktop finds the program's entry, and with it its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FIZTEST_APP_ID));
     // The program ends only through the menu, never because a window happens to be the last.
     QApplication::setQuitOnLastWindowClosed(false);
     controls::setUpApplicationLook(app);

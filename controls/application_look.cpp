@@ -4,13 +4,23 @@
 #include "controls/design_fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
 
 namespace controls {
 
+QIcon programIcon()
+{
+    // From the program's resources (assets/assets.qrc); add further sizes here.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/fiztest.png"));
+    return icon;
+}
+
 void setUpApplicationLook(QApplication &app)
 {
+    QApplication::setWindowIcon(programIcon());
     installFontSubstitute();
     QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     QApplication::setStyle(fusion);

@@ -1,9 +1,11 @@
 #include "controls/form_window.h"
 
 #include "controls/design_fonts.h"
+#include "controls/frame_hints.h"
 #include "controls/system_colors.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QVariant>
 
 #include <algorithm>
@@ -71,6 +73,10 @@ void FormWindow::setUpFrame()
 
 void FormWindow::showAndActivate()
 {
+    // A Wayland client is never told that it was minimised, nor can it raise itself: only a
+    // window shown anew is sure to come to the front there.
+    if (isVisible() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        hide();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -83,9 +89,18 @@ void FormWindow::closeEvent(QCloseEvent *event)
     closeRequested();
 }
 
+void FormWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    askForFixedFrame(*this, TitleButtons::None);
+}
+
 void FormWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    constexpr Qt::WindowStates resized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & resized))
+        setWindowState(windowState() & ~resized);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         forget(this);
         activationOrder().push_back(this);

@@ -8,7 +8,7 @@ namespace controls {
 // (the form's geometry), the designed screen position of the outer top-left corner (dynamic
 // property "designedPosition"), an optional system background colour (dynamic property
 // "systemBackground", a SystemColor name), the window font and the designed font heights.
-// The frame is single and fixed: no resizing and no title-bar buttons.
+// The frame is single and fixed: no resizing, no maximising and no title-bar buttons.
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     ~FormWindow() override;
 
     // Shows the window restored, brings it to the front and activates it. For a window already
-    // visible that only brings it to the front.
+    // visible that only brings it to the front, out of the task bar if it was minimised.
     void showAndActivate();
 
     // A window that goes away while active hands the activation to the program's window that was
@@ -35,6 +35,8 @@ protected:
     virtual void closeRequested() = 0;
 
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Also undoes a window manager's maximise or full screen: the designed size stays.
     void changeEvent(QEvent *event) override;
 
 private:

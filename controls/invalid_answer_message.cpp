@@ -1,5 +1,7 @@
 #include "controls/invalid_answer_message.h"
 
+#include "controls/modal_recall.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -13,6 +15,7 @@ void showInvalidAnswerMessage(QWidget *owner, QWidget *answerInError)
                     QStringLiteral("Введен нечисловой ответ"), QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("InvalidAnswerMessage"));
     box.setWindowModality(Qt::ApplicationModal);
+    const ModalRecall recall(box);
     box.exec();
     if (previouslyActive)
         previouslyActive->activateWindow();

@@ -8,6 +8,8 @@ namespace controls {
 // modal "Ошибка" box over `owner`; every window of the program is blocked until it is dismissed,
 // after which the window that was active before is active again, with the keyboard focus in
 // `answerInError`, the typed answer that was not read, so that the learner can put it right.
+// Minimised, the box comes back with its window as soon as the learner turns to any window of the
+// program.
 void showInvalidAnswerMessage(QWidget *owner, QWidget *answerInError);
 
 } // namespace controls

@@ -2,6 +2,7 @@
 
 #include "controls/design_fonts.h"
 #include "controls/frame_extents.h"
+#include "controls/frame_hints.h"
 #include "controls/mul_div.h"
 
 #include <QFontMetrics>
@@ -75,6 +76,7 @@ void NamePrompt::arrange()
 void NamePrompt::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    askForFixedFrame(*this, TitleButtons::CloseOnly);
     centreOnPrimaryScreen();
 }
 

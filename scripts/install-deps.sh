@@ -28,6 +28,8 @@ test_packages=(
   # x11/ under window managers: openbox and dbus-daemon (above), and xfwm4, which reads its
   # settings over a session bus
   xfwm4
+  # x11/window_managers: maximise and full screen asked for through the window manager
+  wmctrl
   # The sanitizer build and the fuzz target. LeakSanitizer reports glibc's thread-local blocks as
   # lost unless the loader's symbols (libc6-dbg) let its built-in suppression recognise them
   clang libclang-rt-14-dev llvm libc6-dbg

@@ -1,5 +1,6 @@
 // The program as a whole: how it ends, what the desktop calls it, the frames of its windows and
 // the two test windows working side by side.
+#include "app/display_choice.h"
 #include "app/menu.h"
 #include "app/taskbar_title.h"
 #include "part_a/Unit1.h"
@@ -37,6 +38,10 @@ private Q_SLOTS:
     void taskbarTitle();
     void frame_data();
     void frame();
+    void windowManagerCannotResize_data();
+    void windowManagerCannotResize();
+    void platformOnCommandLine_data();
+    void platformOnCommandLine();
     void tabOrder_data();
     void tabOrder();
     void backToMenuActivatesTheWindowBefore();
@@ -134,6 +139,64 @@ void ProgramTest::frame()
     const Qt::WindowFlags titleBarButtons =
         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     QCOMPARE(shown.windowFlags() & titleBarButtons, Qt::WindowFlags());
+    QVERIFY(!shown.windowIcon().isNull());
+    QCOMPARE(shown.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+void ProgramTest::windowManagerCannotResize_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("menu maximised") << Window::Menu << Qt::WindowMaximized;
+    QTest::newRow("part A maximised") << Window::PartA << Qt::WindowMaximized;
+    QTest::newRow("part B full screen") << Window::PartB << Qt::WindowFullScreen;
+}
+
+// What a window manager's maximise or full screen reaches the window as: its new state.
+void ProgramTest::windowManagerCannotResize()
+{
+    QFETCH(Window, window);
+    QFETCH(Qt::WindowState, state);
+    const Program &program = this->program();
+    if (window != Window::Menu)
+        program.open(window);
+    QWidget &shown = program.window(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    const QRect designed = shown.geometry();
+
+    shown.windowHandle()->setWindowState(state);
+    QTRY_COMPARE(shown.windowState(), Qt::WindowNoState);
+    QTest::qWait(50);
+    QCOMPARE(shown.windowHandle()->windowState(), Qt::WindowNoState);
+    QCOMPARE(shown.geometry(), designed);
+}
+
+void ProgramTest::platformOnCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("chosen");
+    const auto words = [](const char *text) { return QString::fromLatin1(text).split(u' '); };
+    QTest::newRow("none") << QStringList() << false;
+    QTest::newRow("-platform xcb") << words("-platform xcb") << true;
+    QTest::newRow("--platform wayland") << words("--platform wayland") << true;
+    QTest::newRow("after another option") << words("-style fusion -platform offscreen") << true;
+    // Qt ignores the option without a value, and so does the program.
+    QTest::newRow("-platform last") << words("-platform") << false;
+    QTest::newRow("a value, not the option") << words("-style platform") << false;
+}
+
+void ProgramTest::platformOnCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, chosen);
+    arguments.prepend(QStringLiteral("fiztest"));
+    std::vector<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toUtf8());
+    std::vector<const char *> argv;
+    for (const QByteArray &argument : bytes)
+        argv.push_back(argument.constData());
+    QCOMPARE(::platformOnCommandLine(static_cast<int>(argv.size()), argv.data()), chosen);
 }
 
 void ProgramTest::tabOrder_data()

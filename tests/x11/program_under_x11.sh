@@ -9,193 +9,8 @@
 set -euo pipefail
 
 readonly program=${1:?usage: $0 PROGRAM}
-readonly skipped=77
-readonly wait_seconds=5
-# Typed instead of a Cyrillic name: Xvfb's default keymap has no Cyrillic keys. It is long so
-# that its greeting reaches further right than the default name's would.
-readonly learner_name='Ivan Petrovich Sidorov'
-
-# Only the X server started below is ever talked to, never the caller's; the tools read and match
-# Cyrillic titles in the same locale wherever the test runs.
-unset DISPLAY LC_ALL LANGUAGE
-export LANG=C.UTF-8
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-
-cleanup() {
-    local pid
-    for pid in $app_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-pass() { echo "ok   $*"; }
-
-fail() {
-    echo "FAIL $*"
-    if [[ -s $work/screen/Xvfb_screen0 ]] &&
-        xwdtopnm -quiet "$work/screen/Xvfb_screen0" | pnmtopng -quiet >x11_failure.png; then
-        echo "     screenshot: $PWD/x11_failure.png"
-    fi
-    if [[ -s $work/program.log ]]; then
-        echo "     program output:"
-        sed 's/^/     | /' "$work/program.log"
-    fi
-    if [[ -n $app_pid ]] && program_has_ended; then
-        echo "     the program is no longer running"
-    fi
-    exit 1
-}
-
-skip() {
-    echo "SKIP $*"
-    exit "$skipped"
-}
-
-# Runs the command until it succeeds; false when it has not within wait_seconds.
-eventually() {
-    local deadline=$((SECONDS + wait_seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-require_tools() {
-    local tool
-    for tool in xdotool xwininfo xwd xwdtopnm pamcut pamtopnm pnmtopng; do
-        command -v "$tool" >/dev/null ||
-            fail "$tool is not installed (scripts/install-deps.sh installs it)"
-    done
-}
-
-# Xvfb has either told its display number or given up.
-xvfb_settled() { [[ -s $work/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-
-start_display() {
-    command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-    # Xvfb picks a free display and writes its number to descriptor 3 once it accepts clients.
-    # It keeps its screen in $work/screen/Xvfb_screen0 (XWD): what a learner would see. Reading
-    # the root window back from the server is no substitute: Xvfb returns black there for a
-    # window mapped over another one, such as a message box over its window.
-    mkdir "$work/screen"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work/screen" \
-        3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    eventually xvfb_settled || true
-    if [[ ! -s $work/display ]]; then
-        tail -n 5 "$work/xvfb.log" | sed 's/^/     | /'
-        skip "Xvfb could not start here"
-    fi
-    DISPLAY=":$(<"$work/display")"
-    export DISPLAY
-    pass "Xvfb runs on display $DISPLAY"
-}
-
-start_program() {
-    [[ -x $program ]] || fail "$program is not an executable"
-    mkdir -m 700 "$work/runtime"
-    # The program runs as on a machine where no locale is set, the C locale: its titles must
-    # still reach the X server whole (xdotool finds windows by the older title, WM_NAME).
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C \
-        "$program" >"$work/program.log" 2>&1 &
-    app_pid=$!
-}
-
-program_has_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-
-# The title as an xdotool pattern that matches it and nothing longer.
-title_pattern() {
-    # shellcheck disable=SC2001  # escapes a whole class of characters, more than ${//} can
-    echo "^$(sed 's/[].[^$*+?(){}|\\]/\\&/g' <<<"$1")\$"
-}
-
-# Waits for the mapped window titled exactly $1 and stores its id in the variable named $2.
-wait_for_window() {
-    local title=$1 pattern
-    local -n id=$2
-    pattern=$(title_pattern "$title")
-    id=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$pattern" |
-        head -n 1) || true
-    [[ -n $id ]] || fail "no window \"$title\" within $wait_seconds s"
-}
-
-window_shown() {
-    xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1
-}
-
-window_gone() { ! window_shown "$1"; }
-
-map_state() {
-    xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: *//p'
-}
-
-window_unmapped() { [[ $(map_state "$1") != IsViewable ]]; }
-
-has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
-
-# Without a window manager the client area is the whole window: "WIDTHxHEIGHT+X+Y".
-geometry() {
-    xwininfo -id "$1" | awk -F: '
-        /Absolute upper-left X/ { x = $2 + 0 }
-        /Absolute upper-left Y/ { y = $2 + 0 }
-        /^ *Width/ { w = $2 + 0 }
-        /^ *Height/ { h = $2 + 0 }
-        END { printf "%dx%d+%d+%d\n", w, h, x, y }'
-}
-
-check_geometry() {
-    local title=$1 window=$2 expected=$3 actual
-    actual=$(geometry "$window")
-    [[ $actual == "$expected" ]] || fail "\"$title\" is at $actual, designed $expected"
-    pass "\"$title\" is $expected (client size + position)"
-}
-
-click() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-}
-
-type_text() {
-    xdotool type --delay 30 "$1"
-}
-
-# True when the pixels of the image on standard input in the rectangle $2,$3 of size $4 x $5 meet
-# the awk condition $1 over three counts: red (the score lines' text), dark (ordinary text) and
-# light (background).
-image_pixels() {
-    local condition=$1 left=$2 top=$3 width=$4 height=$5
-    xwdtopnm -quiet |
-        pamcut -left "$left" -top "$top" -width "$width" -height "$height" | pamtopnm -plain |
-        awk '{ for (i = 1; i <= NF; ++i) v[n++] = $i }
-             END {
-                 for (i = 4; i + 2 < n; i += 3) {
-                     r = v[i]; g = v[i + 1]; b = v[i + 2]
-                     if (r >= 200 && g <= 80 && b <= 80) ++red
-                     else if (r < 100 && g < 100 && b < 100) ++dark
-                     else if (r >= 200 && g >= 200 && b >= 200) ++light
-                 }
-                 exit !('"$condition"')
-             }'
-}
-
-# image_pixels over window $2 as the window reads back, the rectangle in its own coordinates.
-pixels() {
-    local condition=$1 window=$2
-    shift 2
-    xwd -id "$window" -silent | image_pixels "$condition" "$@"
-}
-
-# image_pixels over the whole of window $2 as the screen shows it.
-window_on_screen() {
-    local condition=$1 window=$2 width height left top
-    IFS='x+' read -r width height left top <<<"$(geometry "$window")"
-    image_pixels "$condition" "$left" "$top" "$width" "$height" <"$work/screen/Xvfb_screen0"
-}
+# shellcheck source=tests/x11/x11_session.sh
+source "$(dirname "$0")/x11_session.sh"
 
 check_score_line_hidden() {
     local title=$1 window=$2 when=$3
@@ -210,19 +25,6 @@ check_score_line_shown() {
     shift 2
     eventually pixels 'red > 0' "$window" "$@" || fail "\"$title\": no score line after the check"
     pass "\"$title\": the score line shows after the check"
-}
-
-enter_name() {
-    local prompt
-    wait_for_window "Внимание" prompt
-    pass "the name prompt \"Внимание\" appears"
-    window_gone "Физика.Тест." || fail "the menu shows before the name is entered"
-    pass "no menu while the prompt is open"
-    eventually has_focus "$prompt" || fail "the prompt does not take the keyboard"
-    type_text "$learner_name"
-    xdotool key Return
-    eventually window_gone "Внимание" || fail "the prompt stays after Return"
-    pass "Return closes the prompt"
 }
 
 check_menu() {
@@ -323,7 +125,9 @@ main() {
     local menu part_b part_a
     require_tools
     start_display
-    start_program
+    # The program runs as on a machine where no locale is set, the C locale: its titles must
+    # still reach the X server whole (xdotool finds windows by the older title, WM_NAME).
+    start_program QT_QPA_PLATFORM=xcb LC_ALL=C
     enter_name
 
     wait_for_window "Физика.Тест." menu

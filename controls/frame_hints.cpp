@@ -1,0 +1,65 @@
+#include "controls/frame_hints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace controls {
+
+namespace {
+
+// _MOTIF_WM_HINTS, as the Motif window manager defined it and managers still read it.
+constexpr std::uint32_t hintsFunctions = 1u << 0;
+constexpr std::uint32_t hintsDecorations = 1u << 1;
+constexpr std::uint32_t functionMove = 1u << 2;
+constexpr std::uint32_t functionClose = 1u << 5;
+constexpr std::uint32_t decorationBorder = 1u << 1;
+constexpr std::uint32_t decorationTitle = 1u << 3;
+
+xcb_atom_t motifHintsAtom(xcb_connection_t *connection)
+{
+    static const xcb_atom_t atom = [connection] {
+        constexpr char name[] = "_MOTIF_WM_HINTS";
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, 0, sizeof name - 1, name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return interned;
+    }();
+    return atom;
+}
+
+} // namespace
+
+void askForFixedFrame(QWidget &window, TitleButtons buttons)
+{
+    // Other platforms, the offscreen one among them, may offer the interface without a connection.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const xcb_atom_t atom = motifHintsAtom(connection);
+    if (atom == XCB_ATOM_NONE)
+        return;
+    // Flags, functions, decorations, input mode, status. Neither resizing nor a resize handle:
+    // the window keeps its designed size.
+    const std::array<std::uint32_t, 5> hints = {
+        hintsFunctions | hintsDecorations,
+        functionMove | (buttons == TitleButtons::CloseOnly ? functionClose : 0u),
+        decorationBorder | decorationTitle,
+        0,
+        0,
+    };
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), atom, atom, 32,
+                        std::uint32_t{hints.size()}, hints.data());
+    xcb_flush(connection);
+}
+
+} // namespace controls
