@@ -60,17 +60,23 @@ XML
     pass "$wm manages the screen"
 }
 
-wm_manages_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The manager's check window exists and carries its name (a manager that has ended leaves the
+# root window's property behind).
+wm_manages_screen() {
+    local check
+    check=$(xprop -root -notype -f _NET_SUPPORTING_WM_CHECK 32x '=$0' _NET_SUPPORTING_WM_CHECK \
+        2>/dev/null | sed -n 's/^_NET_SUPPORTING_WM_CHECK=//p')
+    [[ $check == 0x* ]] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -qi "$wm"
+}
 
 stop_window_manager() {
     local group=${process_groups[-1]}
     kill -- "-$group" 2>/dev/null || true
+    eventually group_ended "$group" || fail "$wm does not end"
     unset 'process_groups[-1]'
-    eventually no_wm || fail "$wm does not end"
 }
 
-no_wm() { ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    ! xwininfo -id "$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{ print $NF }')" >/dev/null 2>&1; }
+group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
 
 property() { xprop -id "$1" "$2" 2>/dev/null; }
 
