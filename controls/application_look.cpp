@@ -1,5 +1,6 @@
 #include "controls/application_look.h"
 
+#include "assets/icon_sizes.h"
 #include "controls/accessibility.h"
 #include "controls/design_fonts.h"
 
@@ -12,9 +13,10 @@ namespace controls {
 
 QIcon programIcon()
 {
-    // From the program's resources (assets/assets.qrc); add further sizes here.
+    // Every size drawn for it, from the program's resources (assets/assets.qrc).
     QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/fiztest.png"));
+    for (const int size : assets::iconSizes)
+        icon.addFile(QStringLiteral(":/assets/fiztest_%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
