@@ -2,6 +2,7 @@
 
 #include "controls/design_fonts.h"
 #include "controls/frame_hints.h"
+#include "controls/screen_fit.h"
 #include "controls/system_colors.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ void FormWindow::setUpFrame()
     setFixedSize(scaled(size().width(), scale), scaled(size().height(), scale));
     const QPoint position = property(designedPositionProperty).toPoint();
     move(scaled(position.x(), scale), scaled(position.y(), scale));
+    new ScreenFit(this);
 }
 
 void FormWindow::showAndActivate()

@@ -8,7 +8,8 @@ namespace controls {
 // (the form's geometry), the designed screen position of the outer top-left corner (dynamic
 // property "designedPosition"), an optional system background colour (dynamic property
 // "systemBackground", a SystemColor name), the window font and the designed font heights.
-// The frame is single and fixed: no resizing, no maximising and no title-bar buttons.
+// The frame is single and fixed: no resizing, no maximising and no title-bar buttons. On a screen
+// too small for the designed frame the window is kept inside the screen and scrolls (ScreenFit).
 class FormWindow : public QWidget
 {
     Q_OBJECT

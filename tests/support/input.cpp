@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBoundaryFinder>
+#include <QWindow>
 #include <QtTest>
 
 namespace testing_support {
@@ -42,6 +43,15 @@ Qt::Key keyFor(const QString &character)
 void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, reactivePoint(*button));
+}
+
+void clickThroughWindow(QWidget *control)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    const QPoint point = button ? reactivePoint(*button) : control->rect().center();
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window, point));
 }
 
 void typeText(QWidget *target, const QString &text)

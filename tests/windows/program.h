@@ -17,6 +17,7 @@ namespace windows_testing {
 
 // The windows tests call the shared helpers as their own.
 using testing_support::click;
+using testing_support::clickThroughWindow;
 using testing_support::control;
 using testing_support::pasteText;
 using testing_support::typeText;

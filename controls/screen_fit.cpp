@@ -1,0 +1,188 @@
+#include "controls/screen_fit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+constexpr char canvasName[] = "designedLayout";
+
+// The coordinate that puts a frame `length` long at `designed` if it fits between `first` and
+// `first + room`, and otherwise moves it in as little as it takes (to `first` if it is too long).
+int clampedStart(int designed, int length, int first, int room)
+{
+    return std::max(first, std::min(designed, first + room - length));
+}
+
+// The frame the window manager gave the program's windows most recently. A frame is known only
+// once the manager has framed a window, so a window's first placement borrows another's.
+QMargins &lastKnownFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+
+QMargins frameOf(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    const QMargins frame = handle && handle->isVisible() ? handle->frameMargins() : QMargins();
+    if (!frame.isNull())
+        lastKnownFrame() = frame;
+    return lastKnownFrame();
+}
+
+Qt::ScrollBarPolicy scrollBarPolicy(Qt::Orientations scrolls, Qt::Orientation direction)
+{
+    return scrolls.testFlag(direction) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+}
+
+} // namespace
+
+WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
+                            const QPoint &designedTopLeft, const QSize &designedClient,
+                            int scrollBarExtent)
+{
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    // A scroll bar in one direction narrows the room in the other: settled in two rounds.
+    Qt::Orientations scrolls;
+    for (int round = 0; round < 2; ++round) {
+        const int verticalBar = scrolls.testFlag(Qt::Vertical) ? scrollBarExtent : 0;
+        const int horizontalBar = scrolls.testFlag(Qt::Horizontal) ? scrollBarExtent : 0;
+        if (designedClient.width() + verticalBar > room.width())
+            scrolls |= Qt::Horizontal;
+        if (designedClient.height() + horizontalBar > room.height())
+            scrolls |= Qt::Vertical;
+    }
+    const QSize client(
+        scrolls.testFlag(Qt::Horizontal)
+            ? room.width()
+            : designedClient.width() + (scrolls.testFlag(Qt::Vertical) ? scrollBarExtent : 0),
+        scrolls.testFlag(Qt::Vertical)
+            ? room.height()
+            : designedClient.height() + (scrolls.testFlag(Qt::Horizontal) ? scrollBarExtent : 0));
+    const QSize outer = client.grownBy(frame);
+    return {{clampedStart(designedTopLeft.x(), outer.width(), available.x(), available.width()),
+             clampedStart(designedTopLeft.y(), outer.height(), available.y(), available.height())},
+            client,
+            scrolls};
+}
+
+ScreenFit::ScreenFit(QWidget *window)
+    : QObject(window), m_window(window), m_designedTopLeft(window->pos()),
+      m_designedClient(window->size()), m_applied{m_designedTopLeft, m_designedClient, {}}
+{
+    window->installEventFilter(this);
+}
+
+bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        // Shown: before the window is mapped, and again right after, when the platform may know
+        // its frame. Moved: the window manager may have framed it since.
+        if (event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, &ScreenFit::place, Qt::QueuedConnection);
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+            place();
+        return false;
+    }
+    return wheelScrollsWindow(watched, event);
+}
+
+void ScreenFit::place()
+{
+    const QScreen *screen = QGuiApplication::screenAt(m_designedTopLeft);
+    if (!screen)
+        screen = m_window->screen();
+    const QMargins frame = frameOf(*m_window);
+    const WindowPlacement placement = placeWindow(
+        screen->availableGeometry(), frame, m_designedTopLeft, m_designedClient, scrollBarExtent());
+    if (placement != m_applied)
+        apply(placement, frame);
+}
+
+void ScreenFit::apply(const WindowPlacement &placement, const QMargins &frame)
+{
+    // Recorded first: moving the window below comes back here through its Move event.
+    m_applied = placement;
+    if (placement.scrolls && !m_scrollArea)
+        moveControlsOntoCanvas();
+    if (m_scrollArea) {
+        m_scrollArea->setHorizontalScrollBarPolicy(
+            scrollBarPolicy(placement.scrolls, Qt::Horizontal));
+        m_scrollArea->setVerticalScrollBarPolicy(scrollBarPolicy(placement.scrolls, Qt::Vertical));
+        m_scrollArea->setGeometry({{}, placement.clientSize});
+    }
+    m_window->setFixedSize(placement.clientSize);
+    // Once the window exists, move() places the frame by the frame Qt knows of this window. Before
+    // its first mapping it knows none and would put the client area where the frame belongs (the
+    // title bar off the top of the screen): the client area is placed inside the expected frame.
+    const bool frameUnknown = m_window->testAttribute(Qt::WA_WState_Created) &&
+                              m_window->geometry() == m_window->frameGeometry();
+    m_window->move(placement.frameTopLeft +
+                   (frameUnknown ? QPoint(frame.left(), frame.top()) : QPoint()));
+}
+
+void ScreenFit::moveControlsOntoCanvas()
+{
+    const QWidgetList controls =
+        m_window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    m_scrollArea = new QScrollArea(m_window);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->viewport()->setBackgroundRole(QPalette::Window);
+    auto *canvas = new QWidget;
+    canvas->setObjectName(QLatin1String(canvasName));
+    canvas->setFixedSize(m_designedClient);
+    // The canvas is inside the window before the controls move onto it: within one window Qt
+    // keeps the focus chain, so the designed tab order stays as it is.
+    m_scrollArea->setWidget(canvas);
+    m_scrollArea->show();
+    for (QWidget *control : controls) {
+        const bool hidden = control->isHidden();
+        control->setParent(canvas); // appended in order: the stacking order stays too
+        control->setVisible(!hidden);
+    }
+    // A list takes the focus from a wheel turned over it and then changes its item: on a window
+    // the learner scrolls with the wheel, answers would change unseen. It takes the focus from
+    // a click or Tab only, and passes the wheel on to the window while it has no focus.
+    for (QComboBox *list : canvas->findChildren<QComboBox *>()) {
+        if (list->focusPolicy() == Qt::WheelFocus)
+            list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
+    }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *focused) { showFocusedControl(focused); });
+}
+
+bool ScreenFit::wheelScrollsWindow(QObject *watched, QEvent *event) const
+{
+    const auto *list = qobject_cast<QComboBox *>(watched);
+    if (event->type() != QEvent::Wheel || !list || list->hasFocus())
+        return false;
+    QCoreApplication::sendEvent(m_scrollArea->viewport(), event);
+    return true;
+}
+
+void ScreenFit::showFocusedControl(QWidget *focused) const
+{
+    if (focused && m_scrollArea->widget()->isAncestorOf(focused))
+        m_scrollArea->ensureWidgetVisible(focused);
+}
+
+int ScreenFit::scrollBarExtent() const
+{
+    return m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
+}
+
+} // namespace controls

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QScrollArea;
+class QWidget;
+
+namespace controls {
+
+// Where a window goes on its screen and how big its client area is.
+struct WindowPlacement
+{
+    QPoint frameTopLeft; // the outer top-left corner of the window manager's frame
+    QSize clientSize;
+    Qt::Orientations scrolls; // the directions in which the client area scrolls over the layout
+
+    friend bool operator==(const WindowPlacement &a, const WindowPlacement &b)
+    {
+        return a.frameTopLeft == b.frameTopLeft && a.clientSize == b.clientSize &&
+               a.scrolls == b.scrolls;
+    }
+    friend bool operator!=(const WindowPlacement &a, const WindowPlacement &b) { return !(a == b); }
+};
+
+// The placement of a window designed with its frame's top-left corner at `designedTopLeft` and a
+// client area of `designedClient`, on a screen whose area for windows (without panels) is
+// `available`, in a frame of `frame` round the client area, with scroll bars `scrollBarExtent`
+// thick. A frame that fits the area where it was designed stays exactly as designed. One that
+// fits in size only is moved into the area as little as it takes. In a direction where it is too
+// big, the frame takes the whole area and the client area scrolls over the designed layout; the
+// other scroll bar's thickness is added in the other direction, where that still fits.
+WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
+                            const QPoint &designedTopLeft, const QSize &designedClient,
+                            int scrollBarExtent);
+
+// Keeps a window of fixed designed size and position usable on a screen too small for it.
+// Each time the window is shown, and again once the window manager has told the frame's size,
+// it is placed by placeWindow() on its screen. When its client area has to scroll, the window's
+// controls move, in their stacking and tab order and with their names, onto a canvas of the
+// designed size inside a scroll area that fills the window; the focused control is scrolled into
+// view, however the focus got there; and the mouse wheel scrolls the window even over a list,
+// which it only changes when the list has the focus. A window that fits is left untouched.
+// The controls move rather than the window being wrapped in a scroll area: the window stays the
+// top-level widget the program and its globals know, and findChild() still finds every control.
+class ScreenFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `window` has its designed controls, size and position already; the object is its child.
+    explicit ScreenFit(QWidget *window);
+
+    // The scroll area the window's controls are on, null while the window has needed none.
+    QScrollArea *scrollArea() const { return m_scrollArea; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void place();
+    void apply(const WindowPlacement &placement, const QMargins &frame);
+    void moveControlsOntoCanvas();
+    bool wheelScrollsWindow(QObject *watched, QEvent *event) const;
+    void showFocusedControl(QWidget *focused) const;
+    int scrollBarExtent() const;
+
+    QWidget *const m_window;
+    const QPoint m_designedTopLeft;
+    const QSize m_designedClient;
+    QScrollArea *m_scrollArea = nullptr;
+    WindowPlacement m_applied;
+};
+
+} // namespace controls
