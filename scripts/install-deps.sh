@@ -21,8 +21,9 @@ build_packages=(
 test_packages=(
   # rules/ (GoogleTest; a locale with a decimal comma)
   googletest libgtest-dev locales-all
-  # x11/: the real binary on its own Xvfb, driven by xdotool, its screen read with xwd and netpbm
-  xvfb xdotool x11-utils x11-apps netpbm xauth
+  # x11/: the real binary on its own Xvfb, driven by xdotool, its screen read with xwd and netpbm,
+  # the texts of its boxes read back from the clipboard with xclip
+  xvfb xdotool x11-utils x11-apps netpbm xauth xclip
   # atspi/: the real binary over the accessibility bus, under a window manager
   at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon openbox
   # x11/ under window managers: openbox and dbus-daemon (above), and xfwm4, which reads its

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Runs the real program on its own X server with a screen lower than part A (no window manager)
+# and takes part A as a learner would there: the window inside the screen, every answer given
+# with the keyboard (Tab brings each control into view), full marks read back from the score
+# boxes, then the mouse wheel scrolling the window both ways and a click on a scrolled button.
+#
+# Usage: small_screen_under_x11.sh PROGRAM WIDTHxHEIGHT
+# Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
+set -euo pipefail
+
+readonly program=${1:?usage: $0 PROGRAM WIDTHxHEIGHT}
+readonly screen_size=${2:?usage: $0 PROGRAM WIDTHxHEIGHT}
+# shellcheck source=tests/x11/session_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session_helpers.sh"
+
+readonly designed_height=822
+readonly designed_width=732
+readonly designed_left=185
+
+# Part A's client area as placed on this screen, and how far its layout scrolls at most.
+part_a_width=
+part_a_height=
+max_scroll=
+
+check_part_a_placement() {
+    local part_a=$1 screen_width screen_height left top
+    IFS=x read -r screen_width screen_height <<<"$screen_size"
+    IFS='x+' read -r part_a_width part_a_height left top <<<"$(geometry "$part_a")"
+    ((part_a_height == screen_height && top == 0)) ||
+        fail "\"Часть А\" is ${part_a_height} high at $top on a ${screen_height}-line screen"
+    ((left == designed_left && left + part_a_width <= screen_width)) ||
+        fail "\"Часть А\" is $part_a_width wide at $left on a ${screen_width}-pixel screen"
+    ((part_a_width > designed_width)) || fail "\"Часть А\" has no room for its scroll bar"
+    max_scroll=$((designed_height - part_a_height))
+    pass "\"Часть А\" fills the screen's height, ${part_a_width}x${part_a_height}+$left+$top"
+}
+
+keys() { xdotool key --delay 40 "$@"; }
+
+# From the first control (the first question's text): the designed Tab order of part A, every
+# answer right. Lists are chosen with the arrow keys (Xvfb's keymap has no Cyrillic letters).
+answer_part_a_with_the_keyboard() {
+    keys Tab space                  # 1: "Только в твердом"
+    keys Tab Tab space Down         # 2: the second item
+    keys Tab Tab space              # 3: the first item
+    keys Tab 3 Tab Tab 2 Tab 1      # 4: the instruments
+    keys Tab Tab Tab space Tab Tab space Tab Tab Tab space Tab space # 6 and 7: the boxes
+    keys Tab Tab
+    type_text 4000                  # 8: the tension
+    keys Tab Tab space Right Right Right # 9: graph 4
+    keys Tab Down Down Down Tab Down Down Tab Down # 5: the portraits
+    keys Tab space                  # "Узнать результат"
+    pass "part A answered with the keyboard and checked"
+}
+
+# The text of the focused box, copied to the clipboard as a learner would copy it.
+focused_text() {
+    keys ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+check_full_marks() {
+    local count percent
+    count=$(focused_text)
+    keys Tab
+    percent=$(focused_text)
+    [[ $count == 9 && $percent == 100.0 ]] ||
+        fail "part A scored \"$count\" and \"$percent\", not 9 and 100.0"
+    pass "part A scores 9 correct answers, 100.0 %"
+}
+
+# The score line's rectangle in part A's window at the scroll position $1.
+score_line_at() { echo 24 $((776 - $1)) 689 20; }
+
+turn_wheel() {
+    local window=$1 button=$2
+    xdotool mousemove --sync --window "$window" $((part_a_width / 2)) $((part_a_height / 2))
+    xdotool click --repeat 5 --delay 50 "$button"
+}
+
+check_scrolling() {
+    local part_a=$1
+    # shellcheck disable=SC2046  # the rectangle is four numbers
+    eventually pixels 'red > 0' "$part_a" $(score_line_at "$max_scroll") ||
+        fail "the focus on the score boxes did not bring the score line into view"
+    pass "the focused score boxes scrolled the score line into view"
+    turn_wheel "$part_a" 4
+    # shellcheck disable=SC2046
+    eventually pixels 'red == 0' "$part_a" $(score_line_at "$max_scroll") ||
+        fail "the mouse wheel does not scroll part A up"
+    turn_wheel "$part_a" 5
+    # shellcheck disable=SC2046
+    eventually pixels 'red > 0' "$part_a" $(score_line_at "$max_scroll") ||
+        fail "the mouse wheel does not scroll part A down again"
+    pass "the mouse wheel scrolls part A up and down"
+}
+
+main() {
+    local menu part_a
+    require_tools
+    command -v xclip >/dev/null || fail "xclip is not installed (scripts/install-deps.sh --tests)"
+    start_display "$screen_size"
+    start_program "$program"
+    enter_name
+    wait_for_window "Физика.Тест." menu
+    check_geometry "Физика.Тест." "$menu" 712x515+195+119
+
+    click "$menu" 128 252
+    wait_for_window "Часть А" part_a
+    check_part_a_placement "$part_a"
+    eventually has_focus "$part_a" || fail "\"Часть А\" does not take the keyboard"
+    answer_part_a_with_the_keyboard
+    check_full_marks
+    check_scrolling "$part_a"
+    back_to_menu "Часть А" "$part_a" 286 $((736 - max_scroll))
+    leave_program "$menu"
+}
+
+main
