@@ -96,29 +96,12 @@ reject_bad_number() {
     pass "\"Часть B\": the rejected answer stays in its box"
 }
 
-back_to_menu() {
-    local title=$1 window=$2 x=$3 y=$4
-    click "$window" "$x" "$y"
-    eventually window_unmapped "$window" || fail "\"$title\" stays on screen after \"В меню\""
-    pass "\"В меню\" hides \"$title\" ($(map_state "$window"))"
-}
-
 answer_part_a() {
     local part_a=$1
     check_score_line_hidden "Часть А" "$part_a" "before the check" 24 776 689 20
     choose_item "Часть А" "$part_a" 22 137 "Только в твердом"
     click "$part_a" 72 736
     check_score_line_shown "Часть А" "$part_a" 24 776 689 20
-}
-
-leave_program() {
-    local menu=$1 status=0
-    click "$menu" 668 460
-    eventually program_has_ended || fail "the program still runs $wait_seconds s after \"Выход\""
-    wait "$app_pid" || status=$?
-    app_pid=
-    ((status == 0)) || fail "the program ended with status $status after \"Выход\""
-    pass "\"Выход\" ends the program with status 0"
 }
 
 main() {

@@ -10,8 +10,8 @@ set -euo pipefail
 
 readonly program=${1:?usage: $0 PROGRAM WIDTHxHEIGHT}
 readonly screen_size=${2:?usage: $0 PROGRAM WIDTHxHEIGHT}
-# shellcheck source=tests/x11/session_helpers.sh
-source "$(dirname "${BASH_SOURCE[0]}")/session_helpers.sh"
+# shellcheck source=tests/x11/x11_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
 
 readonly designed_height=822
 readonly designed_width=732
@@ -101,7 +101,8 @@ main() {
     require_tools
     command -v xclip >/dev/null || fail "xclip is not installed (scripts/install-deps.sh --tests)"
     start_display "$screen_size"
-    start_program "$program"
+    # The program runs as on a machine where no locale is set, as x11.program does.
+    start_program QT_QPA_PLATFORM=xcb LC_ALL=C
     enter_name
     wait_for_window "Физика.Тест." menu
     check_geometry "Физика.Тест." "$menu" 712x515+195+119

@@ -78,14 +78,16 @@ require_tools() {
 # Xvfb has either told its display number or given up.
 xvfb_settled() { [[ -s $work/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 
+# Starts Xvfb with a screen of $1 (WIDTHxHEIGHT, 1280x1024 when not given).
 start_display() {
+    local size=${1:-1280x1024}
     command -v Xvfb >/dev/null || skip "Xvfb is not installed"
     # Xvfb picks a free display and writes its number to descriptor 3 once it accepts clients.
     # It keeps its screen in $work/screen/Xvfb_screen0 (XWD): what a learner would see. Reading
     # the root window back from the server is no substitute: Xvfb returns black there for a
     # window mapped over another one, such as a message box over its window.
     mkdir "$work/screen"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work/screen" \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -fbdir "$work/screen" \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     eventually xvfb_settled || true
@@ -212,3 +214,19 @@ enter_name() {
     pass "Return closes the prompt"
 }
 
+back_to_menu() {
+    local title=$1 window=$2 x=$3 y=$4
+    click "$window" "$x" "$y"
+    eventually window_unmapped "$window" || fail "\"$title\" stays on screen after \"В меню\""
+    pass "\"В меню\" hides \"$title\" ($(map_state "$window"))"
+}
+
+leave_program() {
+    local menu=$1 status=0
+    click "$menu" 668 460
+    eventually program_has_ended || fail "the program still runs $wait_seconds s after \"Выход\""
+    wait "$app_pid" || status=$?
+    app_pid=
+    ((status == 0)) || fail "the program ended with status $status after \"Выход\""
+    pass "\"Выход\" ends the program with status 0"
+}
