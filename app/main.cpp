@@ -30,7 +30,10 @@ int main(int argc, char *argv[])
     std::future<void> fontConfiguration = preloadFontConfiguration();
     QApplication app(argc, argv);
     useUtf8CharacterEncoding();
-    fontConfiguration.wait();
+    // get() also releases the thread's state and joins it: from here on no thread of ours is left
+    // behind, even where Qt ends the program with exit() (the X connection lost), which runs no
+    // destructor of main's.
+    fontConfiguration.get();
     QApplication::setApplicationName(taskbarTitle(QCoreApplication::applicationFilePath()));
     // The desktop finds the program's entry, and with it its name and icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(FIZTEST_APP_ID));

@@ -221,12 +221,20 @@ back_to_menu() {
     pass "\"В меню\" hides \"$title\" ($(map_state "$window"))"
 }
 
-leave_program() {
-    local menu=$1 status=0
-    click "$menu" 668 460
-    eventually program_has_ended || fail "the program still runs $wait_seconds s after \"Выход\""
+# Expects the program to end after $2 (what ended it) with status $1, and no sanitizer to report
+# on the way out (the sanitizer build runs these tests too: a leak there ends the program with 1).
+expect_program_end() {
+    local expected=$1 cause=$2 status=0
+    eventually program_has_ended || fail "the program still runs $wait_seconds s after $cause"
     wait "$app_pid" || status=$?
     app_pid=
-    ((status == 0)) || fail "the program ended with status $status after \"Выход\""
-    pass "\"Выход\" ends the program with status 0"
+    ! grep -q -E 'Sanitizer|runtime error' "$work/program.log" ||
+        fail "a sanitizer reports on the program after $cause"
+    ((status == expected)) || fail "the program ended with status $status after $cause"
+    pass "$cause: the program ends with status $expected, no sanitizer reports"
+}
+
+leave_program() {
+    click "$1" 668 460
+    expect_program_end 0 "\"Выход\""
 }
