@@ -21,69 +21,7 @@ source "$(dirname "$0")/x11_session.sh"
 readonly window_hints='0x3, 0x4, 0xa, 0x0, 0x0'  # move only; border and title
 readonly prompt_hints='0x3, 0x24, 0xa, 0x0, 0x0' # move and close; border and title
 
-wm=
-
-# Starts window manager $1 with a configuration of its own and waits until it manages the screen.
-start_window_manager() {
-    wm=$1
-    local config=$work/config/$wm
-    mkdir -p "$config"
-    case $wm in
-    openbox)
-        XDG_CONFIG_HOME=$config setsid openbox >"$work/$wm.log" 2>&1 &
-        ;;
-    xfwm4)
-        # Every button xfwm4 knows of besides its shade and stick buttons, so that whatever the
-        # frame shows beside the title is a button the program asked not to have. xfwm4 reads its
-        # settings through xfconf, which needs a session bus.
-        mkdir -p "$config/xfce4/xfconf/xfce-perchannel-xml"
-        cat >"$config/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<channel name="xfwm4" version="1.0">
-  <property name="general" type="empty">
-    <property name="button_layout" type="string" value="O|HMC"/>
-  </property>
-</channel>
-XML
-        XDG_CONFIG_HOME=$config NO_AT_BRIDGE=1 setsid dbus-run-session -- \
-            xfwm4 --compositor=off >"$work/$wm.log" 2>&1 &
-        ;;
-    esac
-    process_groups+=($!)
-    # xfwm4 takes seconds to start on a busy machine.
-    local deadline=$((SECONDS + 30))
-    until wm_manages_screen; do
-        ((SECONDS < deadline)) ||
-            fail "$wm does not manage the screen within 30 s: $(tail -n 5 "$work/$wm.log")"
-        sleep 0.1
-    done
-    pass "$wm manages the screen"
-}
-
-# The manager's check window exists and carries its name (a manager that has ended leaves the
-# root window's property behind).
-wm_manages_screen() {
-    local check
-    check=$(xprop -root -notype -f _NET_SUPPORTING_WM_CHECK 32x '=$0' _NET_SUPPORTING_WM_CHECK \
-        2>/dev/null | sed -n 's/^_NET_SUPPORTING_WM_CHECK=//p')
-    [[ $check == 0x* ]] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -qi "$wm"
-}
-
-stop_window_manager() {
-    local group=${process_groups[-1]}
-    kill -- "-$group" 2>/dev/null || true
-    eventually group_ended "$group" || fail "$wm does not end"
-    unset 'process_groups[-1]'
-}
-
-group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
-
 property() { xprop -id "$1" "$2" 2>/dev/null; }
-
-# The frame's top, left, right and bottom widths, as the manager tells them.
-frame_extents() {
-    property "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' '
-}
 
 check_hints() {
     local title=$1 window=$2 expected=$3 hints sizes icon
@@ -115,10 +53,9 @@ check_allowed_actions() {
 # The strip of the title bar above window $1 at its left ($2 = left) or right end, 40 pixels wide,
 # in screen coordinates: "LEFT TOP WIDTH HEIGHT". _NET_FRAME_EXTENTS: left, right, top, bottom.
 title_bar_end() {
-    local window=$1 end=$2 width height left top extents
+    local window=$1 end=$2 width height left top frame_top frame_bottom
     IFS='x+' read -r width height left top <<<"$(geometry "$window")"
-    IFS=',' read -r -a extents <<<"$(frame_extents "$window")"
-    local frame_top=${extents[2]} frame_bottom=${extents[3]}
+    read -r _ _ frame_top frame_bottom <<<"$(frame_extents "$window")"
     local strip_top=$((top - frame_top + frame_bottom)) strip_height=$((frame_top - frame_bottom))
     if [[ $end == left ]]; then
         echo "$left $strip_top 40 $strip_height"
@@ -130,7 +67,7 @@ title_bar_end() {
 title_bar_shows() {
     local condition=$1 window=$2 end=$3
     # shellcheck disable=SC2046  # the strip is four numbers
-    image_pixels "$condition" $(title_bar_end "$window" "$end") <"$work/screen/Xvfb_screen0"
+    screen_shows "$condition" $(title_bar_end "$window" "$end")
 }
 
 # xfwm4 draws only the buttons a window may have (its layout here: menu on the left; minimise,
@@ -215,16 +152,6 @@ check_size_kept() {
     [[ $(property "$window" _NET_WM_STATE) != *_NET_WM_STATE_@(MAXIMIZED|FULLSCREEN)* ]] ||
         fail "\"$title\" is left $(property "$window" _NET_WM_STATE)"
     pass "\"$title\": $request leaves it at $designed"
-}
-
-leave_program() {
-    local menu=$1 status=0
-    click "$menu" 668 460
-    eventually program_has_ended || fail "the program still runs $wait_seconds s after \"Выход\""
-    wait "$app_pid" || status=$?
-    app_pid=
-    ((status == 0)) || fail "the program ended with status $status after \"Выход\""
-    pass "\"Выход\" ends the program with status 0"
 }
 
 run_under() {

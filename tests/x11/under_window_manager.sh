@@ -11,24 +11,15 @@ set -euo pipefail
 
 readonly program=${1:?usage: $0 PROGRAM MANAGER}
 readonly manager=${2:?usage: $0 PROGRAM MANAGER}
-# shellcheck source=tests/x11/session.sh
-source "$(dirname "$0")/session.sh"
+# shellcheck source=tests/x11/x11_session.sh
+source "$(dirname "$0")/x11_session.sh"
 
 readonly screen_width=1280 screen_height=1024
-# Long, so that its greeting reaches further right than the default name's would.
-readonly learner_name='Ivan Petrovich Sidorov'
-
-# The pixels of the rectangle $2,$3 ($4 x $5) of window $1's client area.
-client_pixels() {
-    local x y w h
-    read -r x y w h <<<"$(client_geometry "$1")"
-    screen_pixels $((x + $2)) $((y + $3)) "$4" "$5"
-}
 
 # The frame of window $1 lies centred on the screen, to the pixel (half a pixel for odd sizes).
 frame_centred() {
-    local x y w h
-    read -r x y w h <<<"$(frame_geometry "$1")"
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$(frame_geometry "$1")"
     local dx=$((2 * x + w - screen_width)) dy=$((2 * y + h - screen_height))
     ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
 }
@@ -36,10 +27,9 @@ frame_centred() {
 check_prompt() {
     local prompt first
     wait_for_window "Внимание" prompt
-    eventually test -n "$(frame_extents "$prompt")" ||
-        fail "$manager puts no frame around the prompt"
+    eventually has_frame "$prompt" || fail "$manager puts no frame around the prompt"
     first=$(frame_geometry "$prompt")
-    frame_centred "$prompt" || fail "the prompt's frame ($first, x y w h) is not centred"
+    frame_centred "$prompt" || fail "the prompt's frame ($first) is not centred"
     pass "the prompt's frame ($first) is centred on the screen as soon as it shows"
     sleep 0.5
     [[ $(frame_geometry "$prompt") == "$first" ]] ||
@@ -47,7 +37,7 @@ check_prompt() {
     pass "the prompt stays where it first showed"
 
     eventually has_focus "$prompt" || fail "the prompt does not take the keyboard"
-    xdotool type --delay 30 "$learner_name"
+    type_text "$learner_name"
     # Tab twice: from the edit to OK, then to Cancel; Enter still means OK.
     xdotool key Tab Tab Return
     eventually window_gone "Внимание" || fail "the prompt stays after Return on Cancel"
@@ -114,7 +104,7 @@ check_buttons() {
     same_colour "$part_a" 12 172 700 12 ||
         fail "the first radio group shows $(client_pixels "$part_a" 12 172 1 1) inside its frame"
     pass "the radio group shows the window's background inside its frame"
-    xdotool mousemove --sync --window "$part_a" 286 736 click 1
+    click "$part_a" 286 736
     eventually window_gone "Часть А" || fail "\"В меню\" does not hide part A"
 
     # The menu has the focus back on "Пройти" for part A; on over Memo3 to the one for part B.
@@ -122,23 +112,21 @@ check_buttons() {
     xdotool key Tab Tab KP_Enter
     wait_for_window "Часть B" part_b
     pass "keypad Enter on the focused \"Пройти\" opens part B"
-    xdotool mousemove --sync --window "$part_b" 296 376 click 1
+    click "$part_b" 296 376
     eventually window_gone "Часть B" || fail "\"В меню\" does not hide part B"
 }
 
 main() {
     local menu
-    require_tools xdotool xwininfo xprop xwdtopnm pamcut pamtopnm pnmtopng md5sum
-    session_start
+    require_tools xprop md5sum
+    start_display "${screen_width}x$screen_height"
     start_window_manager "$manager"
-    start_program "$program"
+    start_program QT_QPA_PLATFORM=xcb
     check_prompt
     wait_for_window "Физика.Тест." menu
     check_menu "$menu"
     check_buttons "$menu"
-    xdotool mousemove --sync --window "$menu" 668 460 click 1
-    eventually program_has_ended || fail "the program still runs after \"Выход\""
-    pass "\"Выход\" ends the program"
+    leave_program "$menu"
 }
 
 main

@@ -1,6 +1,7 @@
 # Helpers for the scripts here that run the real program on an X server of their own: starting
-# Xvfb and the program, finding windows, mouse and keyboard input through xdotool, and coarse
-# probes of what the screen shows. Sourced after the script has set `program` (the executable).
+# Xvfb, a window manager if the test wants one, and the program, finding windows and their frames,
+# mouse and keyboard input through xdotool, and coarse probes of what the screen shows. Sourced
+# after the script has set `program` (the executable).
 # Each check prints "ok ..." or fails the script ("FAIL ...", status 1, with a screenshot in
 # $failure_screenshot and the program's output); 77 means no X server can be started here.
 
@@ -17,6 +18,8 @@ failure_screenshot=${failure_screenshot:-x11_failure.png}
 unset DISPLAY LC_ALL LANGUAGE
 export LANG=C.UTF-8
 work=$(mktemp -d)
+# Xvfb keeps its screen here (XWD): what a learner would see.
+screen_file=$work/screen/Xvfb_screen0
 xvfb_pid=
 app_pid=
 # Process groups started with setsid (a window manager and what it starts), ended with the rest.
@@ -38,8 +41,8 @@ pass() { echo "ok   $*"; }
 
 fail() {
     echo "FAIL $*"
-    if [[ -s $work/screen/Xvfb_screen0 ]] &&
-        xwdtopnm -quiet "$work/screen/Xvfb_screen0" | pnmtopng -quiet >"$failure_screenshot"; then
+    if [[ -s $screen_file ]] &&
+        xwdtopnm -quiet "$screen_file" | pnmtopng -quiet >"$failure_screenshot"; then
         echo "     screenshot: $PWD/$failure_screenshot"
     fi
     if [[ -s $work/program.log ]]; then
@@ -83,9 +86,9 @@ start_display() {
     local size=${1:-1280x1024}
     command -v Xvfb >/dev/null || skip "Xvfb is not installed"
     # Xvfb picks a free display and writes its number to descriptor 3 once it accepts clients.
-    # It keeps its screen in $work/screen/Xvfb_screen0 (XWD): what a learner would see. Reading
-    # the root window back from the server is no substitute: Xvfb returns black there for a
-    # window mapped over another one, such as a message box over its window.
+    # It keeps its screen in $screen_file. Reading the root window back from the server is no
+    # substitute: Xvfb returns black there for a window mapped over another one, such as a message
+    # box over its window.
     mkdir "$work/screen"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -fbdir "$work/screen" \
         3>"$work/display" 2>"$work/xvfb.log" &
@@ -99,6 +102,71 @@ start_display() {
     export DISPLAY
     pass "Xvfb runs on display $DISPLAY"
 }
+
+# The window manager started last (openbox or xfwm4).
+wm=
+
+# Starts the window manager $1 (openbox or xfwm4) with a home and configuration of its own, in a
+# process group of its own so that the helpers it starts end with it, and waits until it manages
+# the screen; skips where it is not installed.
+start_window_manager() {
+    wm=$1
+    command -v "$wm" >/dev/null || skip "$wm is not installed"
+    command -v setsid >/dev/null || skip "setsid is not installed"
+    local home=$work/home/$wm command=()
+    mkdir -p "$home/.config"
+    case $wm in
+    openbox) command=(openbox --sm-disable) ;;
+    xfwm4)
+        # xfwm4 reads its settings through xfconf, which it reaches over a session bus.
+        command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
+        command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable)
+        # Every button xfwm4 knows of besides its shade and stick buttons, so that whatever the
+        # frame shows beside the title is a button the program asked not to have.
+        mkdir -p "$home/.config/xfce4/xfconf/xfce-perchannel-xml"
+        cat >"$home/.config/xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="button_layout" type="string" value="O|HMC"/>
+  </property>
+</channel>
+XML
+        ;;
+    *) fail "no way known to start the window manager $wm" ;;
+    esac
+    # NO_AT_BRIDGE: no accessibility bus for the manager's own toolkit, which only slows it.
+    HOME=$home XDG_CONFIG_HOME=$home/.config NO_AT_BRIDGE=1 setsid "${command[@]}" \
+        >"$work/$wm.log" 2>&1 &
+    process_groups+=($!)
+    # xfwm4 takes seconds to start on a busy machine.
+    local deadline=$((SECONDS + 30))
+    until wm_manages_screen; do
+        ((SECONDS < deadline)) ||
+            fail "$wm does not manage the screen within 30 s: $(tail -n 5 "$work/$wm.log")"
+        sleep 0.1
+    done
+    pass "$wm manages the screen"
+}
+
+# The manager's check window exists and carries its name (a manager that has ended leaves the
+# root window's property behind).
+wm_manages_screen() {
+    local check
+    check=$(xprop -root -notype -f _NET_SUPPORTING_WM_CHECK 32x '=$0' _NET_SUPPORTING_WM_CHECK \
+        2>/dev/null | sed -n 's/^_NET_SUPPORTING_WM_CHECK=//p')
+    [[ $check == 0x* ]] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -qi "$wm"
+}
+
+# Ends the window manager started last, with every process it started.
+stop_window_manager() {
+    local group=${process_groups[-1]}
+    kill -- "-$group" 2>/dev/null || true
+    eventually group_ended "$group" || fail "$wm does not end"
+    unset 'process_groups[-1]'
+}
+
+group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
 
 # Starts the program on the display above, with the environment variables given as arguments
 # (QT_QPA_PLATFORM=xcb, for example) and its own locale and runtime folder.
@@ -152,6 +220,23 @@ geometry() {
         END { printf "%dx%d+%d+%d\n", w, h, x, y }'
 }
 
+# The frame the window manager put around window $1 (_NET_FRAME_EXTENTS): "LEFT RIGHT TOP BOTTOM";
+# nothing while the manager has not set it.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//; s/,//gp'
+}
+
+has_frame() { [[ -n $(frame_extents "$1") ]]; }
+
+# The whole of window $1, frame included, on the screen: "WIDTHxHEIGHT+X+Y".
+frame_geometry() {
+    local width height x y left right top bottom
+    IFS='x+' read -r width height x y <<<"$(geometry "$1")"
+    read -r left right top bottom <<<"$(frame_extents "$1")"
+    printf '%dx%d+%d+%d\n' $((width + ${left:-0} + ${right:-0})) \
+        $((height + ${top:-0} + ${bottom:-0})) $((x - ${left:-0})) $((y - ${top:-0}))
+}
+
 check_geometry() {
     local title=$1 window=$2 expected=$3 actual
     actual=$(geometry "$window")
@@ -167,24 +252,27 @@ type_text() {
     xdotool type --delay 30 "$1"
 }
 
+# The pixels of the XWD image on standard input in the rectangle $1,$2 of size $3 x $4, one
+# pixel's "R G B" a line, row by row (the first four numbers of the plain PPM are its header).
+rectangle_pixels() {
+    xwdtopnm -quiet | pamcut -left "$1" -top "$2" -width "$3" -height "$4" | pamtopnm -plain |
+        awk '{ for (i = 1; i <= NF; ++i) v[n++] = $i }
+             END { for (i = 4; i + 2 < n; i += 3) print v[i], v[i + 1], v[i + 2] }'
+}
+
 # True when the pixels of the image on standard input in the rectangle $2,$3 of size $4 x $5 meet
 # the awk condition $1 over four counts: red (the score lines' text), dark (ordinary text), light
 # (background) and other (any other colour).
 image_pixels() {
-    local condition=$1 left=$2 top=$3 width=$4 height=$5
-    xwdtopnm -quiet |
-        pamcut -left "$left" -top "$top" -width "$width" -height "$height" | pamtopnm -plain |
-        awk '{ for (i = 1; i <= NF; ++i) v[n++] = $i }
-             END {
-                 for (i = 4; i + 2 < n; i += 3) {
-                     r = v[i]; g = v[i + 1]; b = v[i + 2]
-                     if (r >= 200 && g <= 80 && b <= 80) ++red
-                     else if (r < 100 && g < 100 && b < 100) ++dark
-                     else if (r >= 200 && g >= 200 && b >= 200) ++light
-                     else ++other
-                 }
-                 exit !('"$condition"')
-             }'
+    local condition=$1
+    shift
+    rectangle_pixels "$@" |
+        awk '{ r = $1; g = $2; b = $3
+               if (r >= 200 && g <= 80 && b <= 80) ++red
+               else if (r < 100 && g < 100 && b < 100) ++dark
+               else if (r >= 200 && g >= 200 && b >= 200) ++light
+               else ++other }
+             END { exit !('"$condition"') }'
 }
 
 # image_pixels over window $2 as the window reads back, the rectangle in its own coordinates.
@@ -194,11 +282,23 @@ pixels() {
     xwd -id "$window" -silent | image_pixels "$condition" "$@"
 }
 
+# image_pixels over the screen, the rectangle in screen coordinates.
+screen_shows() { image_pixels "$@" <"$screen_file"; }
+
 # image_pixels over the whole of window $2 as the screen shows it.
 window_on_screen() {
     local condition=$1 window=$2 width height left top
     IFS='x+' read -r width height left top <<<"$(geometry "$window")"
-    image_pixels "$condition" "$left" "$top" "$width" "$height" <"$work/screen/Xvfb_screen0"
+    screen_shows "$condition" "$left" "$top" "$width" "$height"
+}
+
+# The screen's pixels in the rectangle $2,$3 ($4 x $5) of window $1's client area, as
+# rectangle_pixels prints them.
+client_pixels() {
+    local window=$1 left=$2 top=$3 width height x y
+    shift 3
+    IFS='x+' read -r width height x y <<<"$(geometry "$window")"
+    rectangle_pixels $((x + left)) $((y + top)) "$@" <"$screen_file"
 }
 
 enter_name() {
