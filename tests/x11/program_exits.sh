@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Ends the real program on its own X server in a way other than "Выход" and expects it to end
 # cleanly: the display lost (the X server ends) while the name prompt, the menu, a test window or
-# the "Ошибка" box is up ends it with status 1, Qt's own for a broken X connection. In the sanitizer
-# build each run also shows that nothing is left behind: no sanitizer may report at the end.
+# the "Ошибка" box is up ends it with status 1, Qt's own for a broken X connection; under a window
+# manager, after Cancel in the name prompt, the manager's close of the menu ends it with status 0.
+# In the sanitizer build each run also shows that nothing is left behind: no sanitizer may report
+# at the end.
 #
 # Usage: program_exits.sh PROGRAM WAY
-#   WAY: display_lost_at_prompt, display_lost_at_menu, display_lost_at_test_window or
-#        display_lost_at_message_box
+#   WAY: display_lost_at_prompt, display_lost_at_menu, display_lost_at_test_window,
+#        display_lost_at_message_box or closed_by_window_manager
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
 # On a failure a screenshot is left in the current folder as exits_failure.png.
 set -euo pipefail
@@ -53,15 +55,45 @@ bring_up() {
     esac
 }
 
+# A name typed into the prompt, then its "Cancel" pressed (Tab from the box to OK, on to Cancel,
+# Space): the menu greets the default name.
+cancel_prompt() {
+    local prompt menu
+    wait_for_window "Внимание" prompt
+    eventually has_focus "$prompt" || fail "the prompt does not take the keyboard"
+    type_text "$learner_name"
+    xdotool key Tab Tab space
+    eventually window_gone "Внимание" || fail "the prompt stays after \"Cancel\""
+    wait_for_window "Физика.Тест." menu
+    # "Привет Ульвир." ends well left of x 200; the typed name's greeting would run on past it.
+    eventually pixels 'dark > 0' "$menu" 16 128 180 24 || fail "the menu shows no greeting"
+    pixels 'dark == 0' "$menu" 200 128 60 24 || fail "the greeting carries the cancelled name"
+    pass "\"Cancel\" in the prompt: the menu greets the default name"
+}
+
+close_menu_through_window_manager() {
+    local menu
+    wait_for_window "Физика.Тест." menu
+    wmctrl -i -c "$menu" || fail "wmctrl cannot ask $wm to close the menu"
+    expect_program_end 0 "$wm closing the menu"
+}
+
 main() {
     require_tools
     start_display
-    start_program QT_QPA_PLATFORM=xcb
     case $way in
     display_lost_at_*)
+        start_program QT_QPA_PLATFORM=xcb
         bring_up "${way#display_lost_at_}"
         lose_display
         expect_program_end 1 "the display lost"
+        ;;
+    closed_by_window_manager)
+        require_tools wmctrl xprop
+        start_window_manager openbox
+        start_program QT_QPA_PLATFORM=xcb
+        cancel_prompt
+        close_menu_through_window_manager
         ;;
     *) fail "no way out known as \"$way\"" ;;
     esac

@@ -52,6 +52,9 @@ fail() {
     if [[ -n $app_pid ]] && program_has_ended; then
         echo "     the program is no longer running"
     fi
+    if [[ -n $xvfb_pid ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "     the X server is no longer running"
+    fi
     exit 1
 }
 
