@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -38,6 +41,19 @@ Qt::Key keyFor(const QString &character)
     return static_cast<Qt::Key>(QChar::toUpper(first));
 }
 
+// Calls `press` with each user-perceived character of `text` and the key that sends it, so that a
+// surrogate pair or a composed character travels whole.
+template <typename Press> void forEachCharacter(const QString &text, Press press)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (characters.toNextBoundary() != -1) {
+        const QString character = text.mid(start, characters.position() - start);
+        press(keyFor(character), character);
+        start = characters.position();
+    }
+}
+
 } // namespace
 
 void click(QAbstractButton *button)
@@ -56,20 +72,47 @@ void clickThroughWindow(QWidget *control)
 
 void typeText(QWidget *target, const QString &text)
 {
-    // One key press per user-perceived character, so that a surrogate pair travels whole.
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (characters.toNextBoundary() != -1) {
-        const QString character = text.mid(start, characters.position() - start);
-        QTest::sendKeyEvent(QTest::Click, target, keyFor(character), character, Qt::NoModifier);
-        start = characters.position();
-    }
+    forEachCharacter(text, [target](Qt::Key key, const QString &character) {
+        QTest::sendKeyEvent(QTest::Click, target, key, character, Qt::NoModifier);
+    });
+}
+
+void typeText(QWindow *window, const QString &text)
+{
+    const QPointer<QWindow> target(window);
+    forEachCharacter(text, [&target](Qt::Key key, const QString &character) {
+        // A key may close the window it went to (a pop-up menu): the rest goes nowhere.
+        if (target)
+            QTest::sendKeyEvent(QTest::Click, target.data(), key, character, Qt::NoModifier);
+    });
 }
 
 void pasteText(QWidget *target, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+}
+
+bool dropThroughWindow(QWidget *window, const QPoint &point, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    constexpr Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QWindow *handle = window->windowHandle();
+    // As Qt's platform drags do: an enter and a move at the point, then the drop where the move
+    // was accepted, and a leave where it was not.
+    QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &enter);
+    QDragMoveEvent move(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(handle, &leave);
+        return false;
+    }
+    QDropEvent drop(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
+    return drop.isAccepted();
 }
 
 } // namespace testing_support
