@@ -277,8 +277,7 @@ void RandomSession::watchProgram()
     m_menu.emplace(m_windows->menu());
     m_partA.emplace(m_windows->partA());
     m_partB.emplace(m_windows->partB());
-    m_designedSizes = {m_windows->menu().size(), m_windows->partA().size(),
-                       m_windows->partB().size()};
+    m_fixedSizes = {};
     m_shown = {};
 
     // Connected after the windows' own handlers, so these run once the handler is done.
@@ -987,15 +986,20 @@ void RandomSession::checkWindows()
                                               &m_windows->partB()};
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const QWidget *window = windows[i];
-        if (window->size() != m_designedSizes[i] ||
+        // The size a window first shows with (on a small screen, the part of it that fits).
+        if (!window->isVisible())
+            continue;
+        if (!m_fixedSizes[i].isValid())
+            m_fixedSizes[i] = window->size();
+        if (window->size() != m_fixedSizes[i] ||
             (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             fail(QStringLiteral("%1 is %2 x %3 (state %4) instead of its fixed %5 x %6")
                      .arg(nameOf(window))
                      .arg(window->width())
                      .arg(window->height())
                      .arg(static_cast<int>(window->windowState()))
-                     .arg(m_designedSizes[i].width())
-                     .arg(m_designedSizes[i].height()));
+                     .arg(m_fixedSizes[i].width())
+                     .arg(m_fixedSizes[i].height()));
     }
     for (const Part part : {Part::A, Part::B}) {
         const QWidget &shownWindow = testWindow(part);

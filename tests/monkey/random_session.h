@@ -142,7 +142,7 @@ private:
     std::optional<testing_support::MenuControls> m_menu;
     std::optional<testing_support::PartAControls> m_partA;
     std::optional<testing_support::PartBControls> m_partB;
-    std::array<QSize, 3> m_designedSizes;
+    std::array<QSize, 3> m_fixedSizes; // menu, part A, part B, once shown
 
     // What the learner's actions so far make the program owe.
     std::array<bool, 2> m_shown{};  // each test window, by its "Пройти" and "В меню"
