@@ -3,10 +3,10 @@
 #include "part_a/answer_key.h"
 #include "part_b/answer_key.h"
 #include "tests/monkey/last_actions.h"
+#include "tests/monkey/texts.h"
 #include "tests/support/window_controls.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -54,7 +54,6 @@ protected:
 
 private:
     enum class Part { A, B };
-    using Sheet = std::variant<part_a::AnswerSheet, part_b::AnswerSheet>;
 
     // Driving: one action per turn of whichever event loop runs, a modal box's own loop included.
     void tick();
@@ -97,7 +96,7 @@ private:
     QPoint pointIn(QWidget *control);
     QPoint anywhereIn(QWidget *window);
     QWindow *keyboardWindow(QString &name) const;
-    void sendKeys(const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> &keys);
+    void sendKeys(const Keys &keys);
     QString typedText();
     QString pastedText();
 

@@ -1,0 +1,320 @@
+// What the random session checks after each action, and at each result and reset.
+#include "tests/monkey/random_session.h"
+
+#include "app/menu.h"
+#include "app/program_windows.h"
+#include "controls/memo.h"
+#include "controls/name_prompt.h"
+#include "part_a/Unit1.h"
+#include "part_b/uni.h"
+#include "scoring/score.h"
+#include "tests/monkey/texts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+namespace monkey {
+
+namespace {
+
+const QString errorCaption = QStringLiteral("Ошибка");
+const QString errorText = QStringLiteral("Введен нечисловой ответ");
+
+std::optional<std::int32_t> judged(const Sheet &sheet)
+{
+    return std::visit([](const auto &s) { return judge(s); }, sheet);
+}
+
+bool erased(const QLineEdit *box)
+{
+    return box->text().isEmpty() && !box->isUndoAvailable();
+}
+
+} // namespace
+
+void RandomSession::checkAfterAction()
+{
+    if (m_starting) {
+        checkPromptPhase();
+        return;
+    }
+    if (!m_windows)
+        return;
+    checkWindows();
+    checkModalBox();
+    checkBounds();
+}
+
+void RandomSession::checkPromptPhase()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || qobject_cast<controls::NamePrompt *>(widget) ||
+            widget->windowType() == Qt::Popup)
+            continue;
+        fail(QStringLiteral("%1 is visible while the name prompt is up").arg(nameOf(widget)));
+    }
+    checkBounds();
+}
+
+void RandomSession::checkWindows()
+{
+    if (forma != &m_windows->menu() || Form1 != &m_windows->partA() ||
+        Forma2 != &m_windows->partB()) {
+        fail(QStringLiteral("a window of the program is no longer published"));
+        return;
+    }
+    if (!m_windows->menu().isVisible())
+        fail(QStringLiteral("the menu is hidden"));
+    const std::array<QWidget *, 3> windows = {&m_windows->menu(), &m_windows->partA(),
+                                              &m_windows->partB()};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const QWidget *window = windows[i];
+        // The size a window first shows with (on a small screen, the part of it that fits).
+        if (!window->isVisible())
+            continue;
+        if (!m_fixedSizes[i].isValid())
+            m_fixedSizes[i] = window->size();
+        if (window->size() != m_fixedSizes[i] ||
+            (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            fail(QStringLiteral("%1 is %2 x %3 (state %4) instead of its fixed %5 x %6")
+                     .arg(nameOf(window))
+                     .arg(window->width())
+                     .arg(window->height())
+                     .arg(static_cast<int>(window->windowState()))
+                     .arg(m_fixedSizes[i].width())
+                     .arg(m_fixedSizes[i].height()));
+    }
+    for (const Part part : {Part::A, Part::B}) {
+        const QWidget &shownWindow = testWindow(part);
+        const auto index = static_cast<std::size_t>(part);
+        if (shownWindow.isVisible() != m_shown[index])
+            fail(QStringLiteral("%1 is %2 after its last «Пройти» or «В меню»")
+                     .arg(nameOf(&shownWindow), shownWindow.isVisible()
+                                                    ? QStringLiteral("shown")
+                                                    : QStringLiteral("hidden")));
+        if (m_opened[index] && shownWindow.isMinimized())
+            fail(QStringLiteral("«Пройти» left %1 minimised").arg(nameOf(&shownWindow)));
+    }
+    checkScoreLine(m_windows->partA(), m_partA->score, m_partA->check);
+    checkScoreLine(m_windows->partB(), m_partB->score, m_partB->check);
+}
+
+void RandomSession::checkScoreLine(const QWidget &window,
+                                   const testing_support::ScoreLineControls &score,
+                                   const QPushButton *check)
+{
+    const bool sentence = score.sentence->isVisibleTo(&window);
+    const bool count = score.count->isVisibleTo(&window);
+    const bool percent = score.percent->isVisibleTo(&window);
+    if (sentence != count || count != percent)
+        fail(QStringLiteral("%1 shows part of its score line").arg(nameOf(&window)));
+    if (check->isEnabled() == sentence)
+        fail(QStringLiteral("%1: «Узнать результат» is %2 while the score line is %3")
+                 .arg(nameOf(&window),
+                      check->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                      sentence ? QStringLiteral("shown") : QStringLiteral("hidden")));
+}
+
+void RandomSession::checkModalBox()
+{
+    QList<QMessageBox *> boxes;
+    bool prompt = false;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *box = qobject_cast<QMessageBox *>(widget))
+            boxes << box;
+        prompt = prompt || qobject_cast<controls::NamePrompt *>(widget);
+    }
+    if (prompt)
+        fail(QStringLiteral("a name prompt is up while the program runs"));
+    QWidget *modal = QApplication::activeModalWidget();
+    if (boxes.isEmpty()) {
+        if (modal)
+            fail(QStringLiteral("%1 is modal, but no message box is up").arg(nameOf(modal)));
+        return;
+    }
+    if (boxes.size() > 1) {
+        fail(QStringLiteral("%1 message boxes are up at once").arg(boxes.size()));
+        return;
+    }
+    const QMessageBox *box = boxes.first();
+    if (modal != box)
+        fail(
+            QStringLiteral("the message box is up, but %1 is the modal window").arg(nameOf(modal)));
+    if (box->windowTitle() != errorCaption || box->text() != errorText)
+        fail(QStringLiteral("a message box «%1» says «%2»").arg(box->windowTitle(), box->text()));
+    const QWidget *owner = box->parentWidget();
+    if (owner != &m_windows->partA() && owner != &m_windows->partB())
+        fail(QStringLiteral("the message box stands over %1").arg(nameOf(owner)));
+}
+
+void RandomSession::checkBounds()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const bool prompt = qobject_cast<controls::NamePrompt *>(window) != nullptr;
+        for (const QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            const int bound = prompt ? controls::NamePrompt::maxLength : 32767;
+            if (box->maxLength() > bound || box->text().size() > box->maxLength())
+                fail(QStringLiteral("%1 holds %2 characters; it may hold %3")
+                         .arg(nameOf(box))
+                         .arg(box->text().size())
+                         .arg(std::min(box->maxLength(), bound)));
+        }
+    }
+}
+
+void RandomSession::verifyMemoBound(const QWidget *memo, int lengthBefore, const QString &how)
+{
+    const auto *edit = qobject_cast<const QPlainTextEdit *>(memo);
+    const int length = edit->document()->characterCount() - 1;
+    if (length > std::max(lengthBefore, static_cast<int>(controls::Memo::maxLength)))
+        fail(QStringLiteral("%1 brought %2 to %3 characters").arg(how, nameOf(memo)).arg(length));
+}
+
+// --- Results and resets ---
+
+QWidget &RandomSession::testWindow(Part part) const
+{
+    return part == Part::A ? static_cast<QWidget &>(m_windows->partA())
+                           : static_cast<QWidget &>(m_windows->partB());
+}
+
+Sheet RandomSession::sheetOf(Part part) const
+{
+    if (part == Part::B) {
+        const testing_support::PartBControls &b = *m_partB;
+        return part_b::AnswerSheet{b.heat->text().toStdU16String(),
+                                   b.voltage->text().toStdU16String(), b.yes->isChecked()};
+    }
+    const testing_support::PartAControls &a = *m_partA;
+    part_a::AnswerSheet sheet;
+    sheet.state = a.groups[0]->itemIndex();
+    sheet.kineticEnergy = a.groups[1]->itemIndex();
+    sheet.ammeter = a.groups[2]->itemIndex();
+    for (std::size_t i = 0; i < 3; ++i) {
+        sheet.instruments[i] = a.instruments[i]->currentIndex();
+        sheet.portraits[i] = a.portraits[i]->currentIndex();
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        sheet.dielectrics[i] = a.dielectrics[i]->isChecked();
+        sheet.graphs[i] = a.graphs[i]->isChecked();
+    }
+    sheet.energyChanges = {a.energyChanges[0]->isChecked(), a.energyChanges[1]->isChecked()};
+    sheet.tension = a.tension->text().toStdU16String();
+    return sheet;
+}
+
+void RandomSession::noteCheckPressed(Part part)
+{
+    const auto index = static_cast<std::size_t>(part);
+    m_sheetAtPress[index] = sheetOf(part);
+    m_boxesAtPress[index] = m_boxesShown;
+}
+
+void RandomSession::verifyCheck(Part part)
+{
+    const auto index = static_cast<std::size_t>(part);
+    if (m_finished || !m_sheetAtPress[index])
+        return;
+    const Sheet &answers = *m_sheetAtPress[index];
+    const testing_support::ScoreLineControls &score =
+        part == Part::A ? m_partA->score : m_partB->score;
+    const QPushButton *check = part == Part::A ? m_partA->check : m_partB->check;
+    const int boxes = m_boxesShown - m_boxesAtPress[index];
+    const QString what =
+        nameOf(&testWindow(part)) + QStringLiteral(" checked ") + sheetText(answers);
+    const std::optional<std::int32_t> correct = judged(answers);
+    ++(correct ? m_counts.scored : m_counts.refused);
+    if (!correct) {
+        // Nothing is counted and nothing changes: the answers stay as the learner left them.
+        const QString now = sheetText(sheetOf(part));
+        if (boxes != 1 || !score.hidden() || !check->isEnabled() || now != sheetText(answers))
+            fail(
+                QStringLiteral("%1: a typed answer is no whole number, but %2 «Ошибка» boxes "
+                               "came, the score line is %3 and the answers are now %4")
+                    .arg(what)
+                    .arg(boxes)
+                    .arg(score.hidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), now));
+        return;
+    }
+    const int questions = part == Part::A ? part_a::questionCount : part_b::questionCount;
+    const scoring::Score expected = scoring::makeScore(*correct, questions);
+    const QString count = QString::fromStdString(expected.scoreText);
+    const QString percent = QString::fromStdString(expected.percentText);
+    if (boxes != 0 || !score.shown() || check->isEnabled() || score.count->text() != count ||
+        score.percent->text() != percent)
+        fail(QStringLiteral("%1: expected %2 and %3 in the score line, shown %4, with %5 boxes; it "
+                            "reads %6 and %7")
+                 .arg(what, count, percent)
+                 .arg(score.shown())
+                 .arg(boxes)
+                 .arg(score.count->text(), score.percent->text()));
+}
+
+std::array<QString, 6> RandomSession::listTexts() const
+{
+    std::array<QString, 6> texts;
+    for (std::size_t i = 0; i < 3; ++i) {
+        texts[i] = m_partA->instruments[i]->currentText();
+        texts[i + 3] = m_partA->portraits[i]->currentText();
+    }
+    return texts;
+}
+
+void RandomSession::noteResetPressed(Part part)
+{
+    if (part != Part::A)
+        return;
+    m_listsAtPress = listTexts();
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_listChosenAtPress[i] = m_partA->instruments[i]->currentIndex() != -1;
+        m_listChosenAtPress[i + 3] = m_partA->portraits[i]->currentIndex() != -1;
+    }
+}
+
+void RandomSession::verifyReset(Part part)
+{
+    if (m_finished)
+        return;
+    ++m_counts.resets;
+    const QString where = nameOf(&testWindow(part));
+    const Sheet now = sheetOf(part);
+    const Sheet blank =
+        part == Part::A ? Sheet(part_a::AnswerSheet{}) : Sheet(part_b::AnswerSheet{});
+    if (sheetText(now) != sheetText(blank))
+        fail(QStringLiteral("%1 after its reset still holds %2").arg(where, sheetText(now)));
+    const testing_support::ScoreLineControls &score =
+        part == Part::A ? m_partA->score : m_partB->score;
+    const QPushButton *check = part == Part::A ? m_partA->check : m_partB->check;
+    if (!score.hidden() || !check->isEnabled() || !erased(score.count) || !erased(score.percent))
+        fail(QStringLiteral("%1 after its reset keeps its score line or a way back to it")
+                 .arg(where));
+    // No undo step brings an erased answer back.
+    const std::vector<const QLineEdit *> typed =
+        part == Part::A ? std::vector<const QLineEdit *>{m_partA->tension}
+                        : std::vector<const QLineEdit *>{m_partB->heat, m_partB->voltage};
+    for (const QLineEdit *box : typed) {
+        if (!erased(box))
+            fail(QStringLiteral("%1 after the reset of %2 can still undo").arg(nameOf(box), where));
+    }
+    if (part != Part::A)
+        return;
+    // A list that had an item chosen is emptied; one that held free text keeps it as typed.
+    const std::array<QString, 6> texts = listTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const controls::CompletingComboBox *list =
+            i < 3 ? m_partA->instruments[i] : m_partA->portraits[i - 3];
+        const bool right =
+            m_listChosenAtPress[i] ? erased(list->lineEdit()) : texts[i] == m_listsAtPress[i];
+        if (!right)
+            fail(QStringLiteral("%1 reads %2 after the reset (before it: %3, %4)")
+                     .arg(nameOf(list), shortText(texts[i]), shortText(m_listsAtPress[i]),
+                          m_listChosenAtPress[i] ? QStringLiteral("an item chosen")
+                                                 : QStringLiteral("free text")));
+    }
+}
+
+} // namespace monkey
