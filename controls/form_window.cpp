@@ -1,6 +1,7 @@
 #include "controls/form_window.h"
 
 #include "controls/design_fonts.h"
+#include "controls/drawn_title_buttons.h"
 #include "controls/frame_hints.h"
 #include "controls/screen_fit.h"
 #include "controls/system_colors.h"
@@ -71,6 +72,7 @@ void FormWindow::setUpFrame()
     const QPoint position = property(designedPositionProperty).toPoint();
     move(scaled(position.x(), scale), scaled(position.y(), scale));
     new ScreenFit(this);
+    disarmDrawnTitleButtons(*this);
 }
 
 void FormWindow::showAndActivate()

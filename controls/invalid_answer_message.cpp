@@ -1,5 +1,6 @@
 #include "controls/invalid_answer_message.h"
 
+#include "controls/drawn_title_buttons.h"
 #include "controls/modal_recall.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void showInvalidAnswerMessage(QWidget *owner, QWidget *answerInError)
                     QStringLiteral("Введен нечисловой ответ"), QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("InvalidAnswerMessage"));
     box.setWindowModality(Qt::ApplicationModal);
+    disarmDrawnTitleButtons(box);
     const ModalRecall recall(box);
     box.exec();
     if (previouslyActive)

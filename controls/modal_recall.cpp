@@ -1,6 +1,10 @@
 #include "controls/modal_recall.h"
 
-#include <QCoreApplication>
+#include "controls/show_anew.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -45,9 +49,14 @@ xcb_window_t turnedTo(const xcb_generic_event_t &event)
 
 ModalRecall::ModalRecall(QWidget &box) : m_box(box)
 {
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb"))
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    else if (platform == QLatin1String("wayland"))
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
+// A QObject's event filter goes with it; the native one is taken off here.
 ModalRecall::~ModalRecall()
 {
     QCoreApplication::instance()->removeNativeEventFilter(this);
@@ -58,14 +67,32 @@ bool ModalRecall::nativeEventFilter(const QByteArray &eventType, void *message, 
     if (eventType != "xcb_generic_event_t")
         return false;
     const xcb_window_t window = turnedTo(*static_cast<const xcb_generic_event_t *>(message));
-    if (window == XCB_WINDOW_NONE || window == static_cast<xcb_window_t>(m_box.winId()))
-        return false;
+    if (window != XCB_WINDOW_NONE && window != static_cast<xcb_window_t>(m_box.winId()))
+        later(recall);
+    return false;
+}
+
+bool ModalRecall::eventFilter(QObject *watched, QEvent *event)
+{
+    // A Wayland compositor activates the window the learner turns to, blocked or not, and the one
+    // it leaves the keyboard to when the box is minimised.
+    if (event->type() == QEvent::WindowActivate && watched != &m_box && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->isWindow())
+        later([](QWidget &box) {
+            // Showing the box anew may hand the keyboard to its window for a moment on the way.
+            if (QApplication::activeWindow() != &box)
+                showAnew(box);
+        });
+    return false;
+}
+
+void ModalRecall::later(void (*bringBack)(QWidget &box))
+{
     // After the event: Qt is in the middle of handling it. The box is the context, so nothing
     // runs once it is gone.
     QWidget *box = &m_box;
     QMetaObject::invokeMethod(
-        box, [box] { recall(*box); }, Qt::QueuedConnection);
-    return false;
+        box, [box, bringBack] { bringBack(*box); }, Qt::QueuedConnection);
 }
 
 } // namespace controls

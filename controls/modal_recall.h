@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QObject>
 
 class QWidget;
 
@@ -11,8 +12,10 @@ namespace controls {
 // learner can click them, but nothing answers, and Qt's own hand-over of the activation to the
 // box does nothing for a box that is not on the screen. While this object lives, turning to any
 // other window of the program (a click, the task bar) brings the box and its window back,
-// restored and active. X11 only: elsewhere the platform gives no such event to act on.
-class ModalRecall : public QAbstractNativeEventFilter
+// restored and active. On X11 the click itself is seen; on Wayland the activation of another
+// window of the program, and the box is shown anew, the only way back for a minimised Wayland
+// window. Elsewhere (the offscreen platform) it does nothing.
+class ModalRecall : public QObject, public QAbstractNativeEventFilter
 {
 public:
     explicit ModalRecall(QWidget &box);
@@ -22,7 +25,13 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Runs `bringBack` on the box once the event being handled is done with.
+    void later(void (*bringBack)(QWidget &box));
+
     QWidget &m_box;
 };
 

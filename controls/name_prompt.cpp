@@ -1,6 +1,7 @@
 #include "controls/name_prompt.h"
 
 #include "controls/design_fonts.h"
+#include "controls/drawn_title_buttons.h"
 #include "controls/frame_extents.h"
 #include "controls/frame_hints.h"
 #include "controls/mul_div.h"
@@ -46,6 +47,7 @@ NamePrompt::NamePrompt(const QString &caption, const QString &prompt, const QStr
 
     arrange();
     m_edit->setFocus();
+    disarmDrawnTitleButtons(*this);
 }
 
 void NamePrompt::arrange()

@@ -31,6 +31,9 @@ test_packages=(
   xfwm4
   # x11/window_managers: maximise and full screen asked for through the window manager
   wmctrl
+  # wayland/: the program as a native Wayland client (Qt's Wayland plugin) under weston, which
+  # runs nested on the Xvfb above, and through weston's XWayland
+  qt6-wayland weston xwayland
   # The sanitizer build and the fuzz target. LeakSanitizer reports glibc's thread-local blocks as
   # lost unless the loader's symbols (libc6-dbg) let its built-in suppression recognise them
   clang libclang-rt-14-dev llvm libc6-dbg
