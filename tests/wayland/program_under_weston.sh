@@ -88,6 +88,26 @@ olive_band() {
         END { flush(); if (rows) print left, top, right - left + 1, bottom - top + 1 }'
 }
 
+# How many pixels of the screen have the colour "$1 $2 $3".
+pixels_of_colour() {
+    xwdtopnm -quiet "$work/screen/Xvfb_screen0" | pamtopnm -plain |
+        awk -v r="$1" -v g="$2" -v b="$3" '
+            NR <= 3 { next }
+            {
+                for (i = 1; i <= NF; ++i) {
+                    c[k++] = $i
+                    if (k < 3) continue
+                    k = 0
+                    if (c[0] == r && c[1] == g && c[2] == b) ++count
+                }
+            }
+            END { print count + 0 }'
+}
+
+# The name prompt, the program's first window, is on the screen: most of its 270 x 101 client area
+# has the dialog's grey, which weston's desktop does not show.
+prompt_shown() { (($(pixels_of_colour 239 239 239) > 20000)); }
+
 menu_left= menu_top=
 
 # The menu is on the screen at its designed width; its client area's corner goes to menu_left and
@@ -119,8 +139,7 @@ press_title_button() {
 native_wayland() {
     start_weston ''
     start_program DISPLAY= WAYLAND_DISPLAY="$socket"
-    sleep 1
-    ! program_has_ended || fail "the program does not start under weston"
+    eventually prompt_shown || fail "no name prompt on the screen within $wait_seconds s"
     ! window_shown "Внимание" || fail "the program opened an X window: it should be a Wayland client"
     pass "only WAYLAND_DISPLAY: the program is a Wayland client, no window of it on the X server"
 
