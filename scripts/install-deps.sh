@@ -29,8 +29,9 @@ test_packages=(
   # x11/ under window managers: openbox and dbus-daemon (above), and xfwm4, which reads its
   # settings over a session bus
   xfwm4
-  # x11/window_managers: maximise and full screen asked for through the window manager
-  wmctrl
+  # x11/window_managers: maximise and full screen asked for through the window manager, and KDE's
+  # window manager with its own frames
+  wmctrl kwin-x11 kwin-style-breeze
   # wayland/: the program as a native Wayland client (Qt's Wayland plugin) under weston, which
   # runs nested on the Xvfb above, and through weston's XWayland
   qt6-wayland weston xwayland

@@ -59,11 +59,9 @@ stop_weston() {
     unset 'process_groups[-1]'
 }
 
-group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
-
 # "LEFT TOP WIDTH HEIGHT" of the screen's rows that are mostly olive: the menu's band.
 olive_band() {
-    xwdtopnm -quiet "$work/screen/Xvfb_screen0" | pamtopnm -plain | awk '
+    xwdtopnm -quiet "$screen_file" | pamtopnm -plain | awk '
         NR == 2 { width = $1; next }
         NR <= 3 { next }
         {
@@ -90,7 +88,7 @@ olive_band() {
 
 # How many pixels of the screen have the colour "$1 $2 $3".
 pixels_of_colour() {
-    xwdtopnm -quiet "$work/screen/Xvfb_screen0" | pamtopnm -plain |
+    xwdtopnm -quiet "$screen_file" | pamtopnm -plain |
         awk -v r="$1" -v g="$2" -v b="$3" '
             NR <= 3 { next }
             {
@@ -151,12 +149,7 @@ native_wayland() {
     press_title_button minimise "$minimise_from_right"
 
     click_in_menu 668 460
-    local status=0
-    eventually program_has_ended || fail "the program still runs $wait_seconds s after \"Выход\""
-    wait "$app_pid" || status=$?
-    app_pid=
-    ((status == 0)) || fail "the program ended with status $status after \"Выход\""
-    pass "\"Выход\" ends the program with status 0"
+    expect_program_end 0 "\"Выход\""
     stop_weston
 }
 

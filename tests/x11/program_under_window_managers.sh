@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs the real program under real window managers (openbox, xfwm4) on its own X server, with no
-# platform named, and checks what the managers make of its windows: the hints each window sets,
-# read back (the Motif functions and decorations, a fixed size, the icon), the actions the manager
-# then allows, the title-bar buttons it draws, that a minimised "Ошибка" box or its window comes
-# back when the learner turns to the menu, that "Пройти" brings back a minimised test window, and
-# that maximise and full screen leave a window's size alone.
+# Runs the real program under real window managers (openbox, xfwm4, KDE's kwin_x11) on its own X
+# server, with no platform named, and checks what the managers make of its windows: the hints each
+# window sets, read back (the Motif functions and decorations, a fixed size, the icon), the actions
+# the manager then allows, the title-bar buttons it draws, that a minimised "Ошибка" box or its
+# window comes back when the learner turns to the menu, that "Пройти" brings back a minimised test
+# window, and that maximise and full screen leave a window's size alone.
 #
 # Usage: program_under_window_managers.sh PROGRAM
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
@@ -158,8 +158,8 @@ run_under() {
     local prompt menu part_a part_b
     start_window_manager "$1"
     minimise_forbidden=
-    # openbox lets every window be minimised.
-    [[ $wm == openbox ]] || minimise_forbidden=" MINIMIZE"
+    # openbox and kwin_x11 let every window be minimised, whatever its hints say.
+    [[ $wm == openbox || $wm == kwin_x11 ]] || minimise_forbidden=" MINIMIZE"
 
     # No platform named: the program must find the X display itself.
     start_program
@@ -185,15 +185,18 @@ run_under() {
 
     check_modal_box "$menu" "$part_b"
     check_open_brings_back "$menu" "$part_b"
+    # Clear of "Часть B" for "Выход": kwin_x11 takes clicks a few pixels round a frame as its own.
+    back_to_menu "Часть B" "$part_b" 296 376
     leave_program "$menu"
     stop_window_manager
 }
 
 main() {
-    require_tools xprop wmctrl openbox xfwm4 dbus-run-session setsid
+    require_tools xprop wmctrl openbox xfwm4 kwin_x11 dbus-run-session setsid
     start_display
     run_under openbox
     run_under xfwm4
+    run_under kwin_x11
 }
 
 main

@@ -109,7 +109,7 @@ start_display() {
 # The window manager started last (openbox or xfwm4).
 wm=
 
-# Starts the window manager $1 (openbox or xfwm4) with a home and configuration of its own, in a
+# Starts the window manager $1 (openbox, xfwm4 or kwin_x11) with a home and configuration of its own, in a
 # process group of its own so that the helpers it starts end with it, and waits until it manages
 # the screen; skips where it is not installed.
 start_window_manager() {
@@ -136,6 +136,11 @@ start_window_manager() {
 </channel>
 XML
         ;;
+    kwin_x11)
+        # KDE's manager for X11 sessions, without compositing: Xvfb has no GL to composite with.
+        command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
+        command=(env KWIN_COMPOSE=N dbus-run-session -- kwin_x11)
+        ;;
     *) fail "no way known to start the window manager $wm" ;;
     esac
     # NO_AT_BRIDGE: no accessibility bus for the manager's own toolkit, which only slows it.
@@ -158,7 +163,8 @@ wm_manages_screen() {
     local check
     check=$(xprop -root -notype -f _NET_SUPPORTING_WM_CHECK 32x '=$0' _NET_SUPPORTING_WM_CHECK \
         2>/dev/null | sed -n 's/^_NET_SUPPORTING_WM_CHECK=//p')
-    [[ $check == 0x* ]] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -qi "$wm"
+    # kwin_x11 calls itself KWin.
+    [[ $check == 0x* ]] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -qi "${wm%_x11}"
 }
 
 # Ends the window manager started last, with every process it started.
