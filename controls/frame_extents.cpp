@@ -27,49 +27,49 @@ template <typename Reply> ReplyPtr<Reply> owned(Reply *reply)
     return ReplyPtr<Reply>(reply, &std::free);
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+xcb_intern_atom_cookie_t internAtom(xcb_connection_t *connection, const char *name)
 {
-    const auto reply = owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr));
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atomOf(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
+{
+    const auto reply = owned(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// Whether the running window manager lists `feature` among the hints it supports.
-bool managerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
+using PropertyReply = ReplyPtr<xcb_get_property_reply_t>;
+
+PropertyReply propertyOf(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
 {
-    const auto reply = owned(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0,
-                         4096),
-        nullptr));
-    if (!reply || reply->format != 32)
+    return owned(xcb_get_property_reply(connection, cookie, nullptr));
+}
+
+xcb_get_property_cookie_t askFrameExtents(xcb_connection_t *connection, xcb_window_t window,
+                                          xcb_atom_t extents)
+{
+    return xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+}
+
+// Whether the manager's list of the hints it supports (_NET_SUPPORTED) holds `feature`.
+bool listsFeature(const PropertyReply &supported, xcb_atom_t feature)
+{
+    if (!supported || supported->format != 32)
         return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
     return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
 // The window's _NET_FRAME_EXTENTS once the manager has set it.
-std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t window,
-                                     xcb_atom_t extents)
+std::optional<QMargins> frameExtents(const PropertyReply &extents)
 {
-    const auto reply = owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16)
         return std::nullopt;
     // Left, right, top, bottom.
-    const auto *widths = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    const auto *widths = static_cast<const uint32_t *>(xcb_get_property_value(extents.get()));
     return QMargins(static_cast<int>(widths[0]), static_cast<int>(widths[2]),
                     static_cast<int>(widths[1]), static_cast<int>(widths[3]));
-}
-
-xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
-{
-    const auto reply =
-        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 } // namespace
@@ -85,12 +85,26 @@ QMargins expectedFrameMargins(const QWindow &window)
     if (!connection)
         return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = rootOf(connection, id);
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !managerSupports(connection, root, request))
+    // Each question goes out before any answer is read: two round trips to the server in all
+    // before the request, however many questions.
+    const auto geometryCookie = xcb_get_geometry(connection, id);
+    const auto supportedCookie = internAtom(connection, "_NET_SUPPORTED");
+    const auto requestCookie = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsCookie = internAtom(connection, "_NET_FRAME_EXTENTS");
+    const auto geometry = owned(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    const xcb_atom_t supported = atomOf(connection, supportedCookie);
+    const xcb_atom_t request = atomOf(connection, requestCookie);
+    const xcb_atom_t extents = atomOf(connection, extentsCookie);
+    if (!geometry)
         return {};
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    if (const auto known = frameExtents(connection, id, extents))
+    const auto listCookie =
+        xcb_get_property(connection, 0, geometry->root, supported, XCB_ATOM_ATOM, 0, 4096);
+    const auto knownCookie = askFrameExtents(connection, id, extents);
+    const PropertyReply list = propertyOf(connection, listCookie);
+    const std::optional<QMargins> known = frameExtents(propertyOf(connection, knownCookie));
+    if (!listsFeature(list, request))
+        return {};
+    if (known)
         return *known;
 
     xcb_client_message_event_t message{};
@@ -98,14 +112,15 @@ QMargins expectedFrameMargins(const QWindow &window)
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(connection, 0, root,
+    xcb_send_event(connection, 0, geometry->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
 
     const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
     do {
-        if (const auto answer = frameExtents(connection, id, extents))
+        if (const auto answer =
+                frameExtents(propertyOf(connection, askFrameExtents(connection, id, extents))))
             return *answer;
         std::this_thread::sleep_for(pollInterval);
     } while (std::chrono::steady_clock::now() < deadline);

@@ -1,5 +1,7 @@
 #include "controls/screen_fit.h"
 
+#include "controls/frame_extents.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -24,21 +26,12 @@ int clampedStart(int designed, int length, int first, int room)
     return std::max(first, std::min(designed, first + room - length));
 }
 
-// The frame the window manager gave the program's windows most recently. A frame is known only
-// once the manager has framed a window, so a window's first placement borrows another's.
+// The frame the window manager gave the program's windows most recently: it stands in for a
+// window's own where nothing tells that (another platform than X11, no answer from the manager).
 QMargins &lastKnownFrame()
 {
     static QMargins frame;
     return frame;
-}
-
-QMargins frameOf(const QWidget &window)
-{
-    const QWindow *handle = window.windowHandle();
-    const QMargins frame = handle && handle->isVisible() ? handle->frameMargins() : QMargins();
-    if (!frame.isNull())
-        lastKnownFrame() = frame;
-    return lastKnownFrame();
 }
 
 Qt::ScrollBarPolicy scrollBarPolicy(Qt::Orientations scrolls, Qt::Orientation direction)
@@ -104,11 +97,27 @@ void ScreenFit::place()
     const QScreen *screen = QGuiApplication::screenAt(m_designedTopLeft);
     if (!screen)
         screen = m_window->screen();
-    const QMargins frame = frameOf(*m_window);
+    const QMargins frame = this->frame();
     const WindowPlacement placement = placeWindow(
         screen->availableGeometry(), frame, m_designedTopLeft, m_designedClient, scrollBarExtent());
     if (placement != m_applied)
         apply(placement, frame);
+}
+
+QMargins ScreenFit::frame()
+{
+    const QWindow *handle = m_window->windowHandle();
+    QMargins frame;
+    if (handle && handle->isVisible()) {
+        frame = handle->frameMargins();
+    } else if (handle && !m_managerAsked) {
+        // Once, before the window is first mapped; the frame Qt knows from then on takes over.
+        m_managerAsked = true;
+        frame = expectedFrameMargins(*handle);
+    }
+    if (!frame.isNull())
+        lastKnownFrame() = frame;
+    return lastKnownFrame();
 }
 
 void ScreenFit::apply(const WindowPlacement &placement, const QMargins &frame)

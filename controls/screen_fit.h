@@ -39,11 +39,13 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
 
 // Keeps a window of fixed designed size and position usable on a screen too small for it.
 // Each time the window is shown, and again once the window manager has told the frame's size,
-// it is placed by placeWindow() on its screen. When its client area has to scroll, the window's
-// controls move, in their stacking and tab order and with their names, onto a canvas of the
-// designed size inside a scroll area that fills the window; the focused control is scrolled into
-// view, however the focus got there; and the mouse wheel scrolls the window even over a list,
-// which it only changes when the list has the focus. A window that fits is left untouched.
+// it is placed by placeWindow() on its screen, in the frame the manager puts round it (before the
+// window is first mapped, an X11 manager is asked what that frame will be). When its client area
+// has to scroll, the window's controls move, in their stacking and tab order and with their
+// names, onto a canvas of the designed size inside a scroll area that fills the window; the
+// focused control is scrolled into view, however the focus got there; and the mouse wheel
+// scrolls the window even over a list, which it only changes when the list has the focus. A
+// window that fits is left untouched.
 // The controls move rather than the window being wrapped in a scroll area: the window stays the
 // top-level widget the program and its globals know, and findChild() still finds every control.
 class ScreenFit : public QObject
@@ -62,6 +64,7 @@ protected:
 
 private:
     void place();
+    QMargins frame();
     void apply(const WindowPlacement &placement, const QMargins &frame);
     void moveControlsOntoCanvas();
     bool wheelScrollsWindow(QObject *watched, QEvent *event) const;
@@ -73,6 +76,7 @@ private:
     const QSize m_designedClient;
     QScrollArea *m_scrollArea = nullptr;
     WindowPlacement m_applied;
+    bool m_managerAsked = false;
 };
 
 } // namespace controls
