@@ -31,6 +31,8 @@ void Tforma::FormCreate()
     UserName = controls::NamePrompt::ask(
         QStringLiteral("Внимание"), QStringLiteral("Введите Ваше имя"), QStringLiteral("Ульвир"));
     ui->Label1->setText(QStringLiteral("Привет ") + UserName + QLatin1Char('.'));
+    // A screen reader says the greeting with the window's title as the menu opens.
+    setAccessibleDescription(ui->Label1->text());
     ui->Memo1->setVisible(true);
 }
 

@@ -1,5 +1,6 @@
 #include "controls/accessibility.h"
 
+#include "controls/answer_group.h"
 #include "controls/completing_combo_box.h"
 #include "controls/form_window.h"
 #include "controls/picture_box.h"
@@ -288,6 +289,8 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
         return nullptr;
     if (className == QLatin1String(FormWindow::staticMetaObject.className()))
         return new WindowAccessible(widget);
+    if (className == QLatin1String(AnswerGroup::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String(ScoreSentence::staticMetaObject.className()))

@@ -10,6 +10,7 @@ inline constexpr char decorativeProperty[] = "decorative";
 // do not give:
 // - a program window is a frame (a plain top-level widget is otherwise a nameless "filler"), and
 //   its decorative widgets are left out of its accessible children;
+// - an answer group is a group, named by its question;
 // - a picture is an image whose name and description are its text alternative;
 // - a drop-down list keeps its own accessible name once an item is chosen (Qt's reports the
 //   chosen item as the name on Linux) and is labelled by its buddy label;

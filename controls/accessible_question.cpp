@@ -2,6 +2,7 @@
 
 #include "controls/memo.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace controls {
@@ -16,6 +17,22 @@ void describeAnswer(QWidget *answer, const QString &name, const QString &descrip
     if (!name.isEmpty())
         answer->setAccessibleName(name);
     answer->setAccessibleDescription(description);
+}
+
+void nameGroup(QWidget *group, const QString &question)
+{
+    group->setAccessibleName(question);
+}
+
+void describePicture(Memo *question, std::initializer_list<const QWidget *> pictures)
+{
+    QStringList said;
+    for (const QWidget *picture : pictures) {
+        said << picture->accessibleName();
+        if (!picture->accessibleDescription().isEmpty())
+            said << picture->accessibleDescription();
+    }
+    question->setAccessibleDescription(said.join(QStringLiteral(". ")));
 }
 
 } // namespace controls

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QString;
 class QWidget;
 
@@ -14,5 +16,12 @@ QString questionText(const Memo &question);
 // control's own caption when empty) and the question, with the unit of the answer if any, is its
 // description.
 void describeAnswer(QWidget *answer, const QString &name, const QString &description);
+
+// Names a group of answer controls after its question; the controls say only their captions.
+void nameGroup(QWidget *group, const QString &question);
+
+// Gives a question's focus stop the text alternatives of its pictures as its description, so that
+// a learner who moves with Tab hears what is drawn.
+void describePicture(Memo *question, std::initializer_list<const QWidget *> pictures);
 
 } // namespace controls

@@ -1,5 +1,6 @@
 #include "controls/form_window.h"
 
+#include "controls/answer_group.h"
 #include "controls/design_fonts.h"
 #include "controls/drawn_title_buttons.h"
 #include "controls/frame_hints.h"
@@ -62,8 +63,13 @@ void FormWindow::setUpFrame()
     applySystemBackground(this);
     const double scale = layoutScale(property(fontPixelsProperty).toInt(), this);
     if (scale != 1.0) {
-        // Only the window's own controls: a radio group lays out its buttons itself.
-        for (QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        // The window's own controls and those in answer groups: a radio group or a list lays out
+        // its parts itself.
+        QWidgetList controls = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const AnswerGroup *group :
+             findChildren<AnswerGroup *>(QString(), Qt::FindDirectChildrenOnly))
+            controls << group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *control : controls)
             control->setGeometry(scaled(control->geometry(), scale));
     }
     // After the geometry, so that the labels size themselves to their texts in the new fonts.

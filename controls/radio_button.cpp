@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace controls {
 
@@ -61,6 +62,40 @@ bool RadioButton::event(QEvent *event)
     if (event->type() == QEvent::ParentChange)
         joinSiblings();
     return QRadioButton::event(event);
+}
+
+void RadioButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        moveInGroup(+1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        moveInGroup(-1);
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+    }
+}
+
+void RadioButton::moveInGroup(int step)
+{
+    QButtonGroup *siblings = group();
+    if (!siblings)
+        return;
+    const QList<QAbstractButton *> buttons = siblings->buttons();
+    for (qsizetype i = buttons.indexOf(this) + step; i >= 0 && i < buttons.size(); i += step) {
+        QAbstractButton *next = buttons.at(i);
+        if (!next->isEnabled() || next->isHidden())
+            continue;
+        // As Qt does: the choice moves with the focus once a button of the group is chosen.
+        if (isChecked())
+            next->click();
+        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
 }
 
 } // namespace controls

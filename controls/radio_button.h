@@ -27,9 +27,14 @@ protected:
     // items are as wide as the group.
     bool hitButton(const QPoint &pos) const override;
     bool event(QEvent *event) override;
+    // The arrow keys move through the group in its order, Down and Right to the next button, Up
+    // and Left to the previous one, whatever the buttons' places (Qt looks for the nearest button
+    // in the arrow's direction, so that Down finds none in a row of buttons of unequal heights).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void joinSiblings();
+    void moveInGroup(int step);
 };
 
 } // namespace controls

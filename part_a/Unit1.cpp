@@ -25,15 +25,14 @@ TForm1::TForm1(QWidget *parent) : controls::FormWindow(parent), ui(std::make_uni
 void TForm1::describeAnswersForScreenReaders()
 {
     using controls::describeAnswer;
+    using controls::describePicture;
+    using controls::nameGroup;
     using controls::questionText;
-    const auto describeGroup = [](controls::RadioGroup *group, const QString &question) {
-        describeAnswer(group, question, question);
-        for (int i = 0; controls::RadioButton *button = group->button(i); ++i)
-            describeAnswer(button, {}, question);
-    };
-    describeGroup(ui->RadioGroup1, questionText(*ui->Memo1));
-    describeGroup(ui->RadioGroup2, questionText(*ui->Memo2));
-    describeGroup(ui->RadioGroup3, questionText(*ui->Memo3));
+    // A group of radio buttons is named by its question; its buttons then say only their own
+    // captions, or a screen reader would say the question twice on entering the group.
+    nameGroup(ui->RadioGroup1, questionText(*ui->Memo1));
+    nameGroup(ui->RadioGroup2, questionText(*ui->Memo2));
+    nameGroup(ui->RadioGroup3, questionText(*ui->Memo3));
 
     // Each instrument list is named after the instrument in its row of the question.
     const QString matching = questionText(*ui->Memo4);
@@ -56,10 +55,15 @@ void TForm1::describeAnswersForScreenReaders()
     describeAnswer(ui->Edit1, tension,
                    tension + QStringLiteral(" Единица ответа: ") + ui->Label4->text());
 
+    nameGroup(ui->Question9, questionText(*ui->Memo9));
     for (controls::RadioButton *button :
          {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
-        describeAnswer(button, QStringLiteral("График ") + button->text(),
-                       questionText(*ui->Memo9));
+        button->setAccessibleName(QStringLiteral("График ") + button->text());
+
+    // A question with a picture describes the picture at its own focus stop.
+    describePicture(ui->Memo3, {ui->Image1});
+    describePicture(ui->Memo5, {ui->Image2, ui->Image3, ui->Image4});
+    describePicture(ui->Memo9, {ui->Image5});
 }
 
 part_a::AnswerSheet TForm1::answers() const

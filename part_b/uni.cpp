@@ -37,8 +37,7 @@ void TForma2::describeAnswersForScreenReaders()
     describeAnswer(ui->Edit1, heat, heat + unit + ui->Label2->text());
     const QString voltage = questionText(*ui->Memo2);
     describeAnswer(ui->Edit2, voltage, voltage + unit + ui->Label3->text());
-    for (controls::RadioButton *button : {ui->RadioButton1, ui->RadioButton2})
-        describeAnswer(button, {}, questionText(*ui->Memo3));
+    controls::nameGroup(ui->Question3, questionText(*ui->Memo3));
 }
 
 void TForma2::button1Click()

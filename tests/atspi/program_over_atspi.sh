@@ -57,7 +57,7 @@ in_session() {
     # The bridge starts only when a screen reader has asked for it, or with this variable.
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
     app_pid=$!
-    timeout 45 "$python" "$here/screen_reader_view.py" || status=$?
+    timeout 100 "$python" -u "$here/screen_reader_view.py" || status=$?
     kill "$app_pid" "$bus_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     if ((status != 0)); then

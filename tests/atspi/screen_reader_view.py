@@ -15,7 +15,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-WAIT_SECONDS = 5
+WAIT_SECONDS = 10
 
 
 def fail(message):
@@ -53,6 +53,18 @@ def pump(seconds):
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
+
+
+def x_focus_on(title):
+    """True once the X server sends the keyboard to the window titled `title`: keys pressed any
+    earlier go to the window that had it before."""
+    shown = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
+                           capture_output=True, text=True)
+    return shown.returncode == 0 and shown.stdout.strip() == title
+
+
+def wait_for_keyboard(title):
+    eventually(lambda: x_focus_on(title), "the keyboard does not go to %r" % title)
 
 
 def type_text(text):
@@ -94,17 +106,39 @@ def focused_in(obj):
     return None
 
 
+class FocusEvents:
+    """The objects that report taking the focus, as a screen reader learns of them."""
+
+    def __init__(self):
+        self.latest = None
+        self.count = 0
+        self._listener = Atspi.EventListener.new(self._on_event)
+        self._listener.register("object:state-changed:focused")
+
+    def _on_event(self, event):
+        if event.detail1:
+            self.latest = event.source
+            self.count += 1
+
+
+FOCUS = None
+
+
+def as_stop(obj):
+    # An editable list's text box holds the focus on the list's behalf.
+    if obj and obj.get_parent() and obj.get_parent().get_role() == Atspi.Role.COMBO_BOX:
+        return obj.get_parent()
+    return obj
+
+
 def focused():
+    """The focus stop, found by searching the shown windows (before any focus event is heard)."""
     app = program()
     for window in children(app) if app else []:
         if has_state(window, Atspi.StateType.SHOWING):
             stop = focused_in(window)
-            if not stop:
-                continue
-            # An editable list's text box holds the focus on the list's behalf.
-            if stop and stop.get_parent().get_role() == Atspi.Role.COMBO_BOX:
-                return stop.get_parent()
-            return stop
+            if stop:
+                return as_stop(stop)
     return None
 
 
@@ -137,9 +171,23 @@ def describe(obj):
 
 
 def tab_to_next(previous):
-    key("Tab")
-    return eventually(lambda: (lambda f: f if f and f != previous else None)(focused()),
-                      "Tab does not move the focus on from " + describe(previous))
+    """Presses Tab and returns the stop the focus moved to. A Tab the window did not get yet
+    (its activation still on the way on a loaded machine) leaves the focus where it was and is
+    pressed again."""
+    for _ in range(3):
+        heard = FOCUS.count
+        key("Tab")
+        deadline = time.monotonic() + WAIT_SECONDS / 3
+        while time.monotonic() < deadline:
+            pump(0.05)
+            if FOCUS.count != heard:
+                stop = as_stop(FOCUS.latest)
+                if stop != previous and has_state(stop, Atspi.StateType.FOCUSED):
+                    return stop
+        stop = focused()
+        if stop and stop != previous:
+            return stop
+    fail("Tab does not move the focus on from " + describe(previous))
 
 
 def walk(title, expected):
@@ -148,6 +196,7 @@ def walk(title, expected):
     window = eventually(lambda: frame(title), "no frame %r" % title)
     if window.get_role() != Atspi.Role.FRAME:
         fail("%r is a %s, not a frame" % (title, window.get_role_name()))
+    wait_for_keyboard(title)
     stop = eventually(focused, "nothing in %r has the focus" % title)
     seen = []
     for number, (role, name, description, label) in enumerate(expected):
@@ -173,9 +222,26 @@ def walk(title, expected):
     return window
 
 
+def first_focus(title):
+    """The focused control of the program's first window. Openbox sometimes maps that window
+    before Qt takes the focus it is given; the learner's first click or key would settle it, and
+    here the window manager is asked to activate it again."""
+    deadline = time.monotonic() + 3
+    while time.monotonic() < deadline:
+        pump(0.1)
+        if focused():
+            break
+    else:
+        subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowactivate"],
+                       check=False)
+    box = eventually(focused, "nothing in %r has the focus" % title)
+    wait_for_keyboard(title)
+    return box
+
+
 def name_prompt():
     dialog = eventually(lambda: frame_or_dialog("Внимание"), "no name prompt")
-    box = eventually(focused, "nothing in the prompt has the focus")
+    box = first_focus("Внимание")
     if box.get_name() != "Введите Ваше имя" or labels(box) != ["Введите Ваше имя"]:
         fail("the prompt's box is " + describe(box) + " labelled by %r" % labels(box))
     if said_text(box) != "Ульвир":
@@ -218,12 +284,13 @@ def menu():
                   if o.get_role() == Atspi.Role.IMAGE or "вввв" in o.get_name()]
     if decoration:
         fail("the menu shows its decoration: %s" % decoration)
-    ok("the menu holds the greeting, not its emblem or its band")
+    if window.get_description() != "Привет Ульвир.":
+        fail("the menu opens saying %r, not the greeting" % window.get_description())
+    ok("the menu holds the greeting and says it as it opens, without its emblem or its band")
 
 
 def press_focused_until(title, name):
-    while focused().get_name() != name:
-        tab_to_next(focused())
+    tab_until(name)
     key("space")
     eventually(lambda: frame(title), "%r does not open" % title)
 
@@ -242,11 +309,16 @@ def part_b():
         ("text", "", None, []),
         ("text", "", None, []),
         ("text", Q2, Q2, []),
-        ("radio button", "Да", Q3, []),
+        ("radio button", "Да", None, []),
         ("push button", "Узнать результат", None, []),
         ("push button", "Начать заново", None, []),
         ("push button", "В меню", None, []),
     ])
+    group = tab_until("Да").get_parent()
+    if group.get_role() != Atspi.Role.PANEL or not group.get_name().startswith(Q3):
+        fail("«Да» lies in %s, not in a group named by its question" % describe(group))
+    ok("«Да» and «Нет» form a group named by their question")
+
     tab_until(Q1)
     type_text("659")
     tab_until(Q2)
@@ -259,7 +331,7 @@ def part_b():
     if notices != [RESULT_B]:
         fail("the check announces %r, not %r" % (announced, RESULT_B))
     ok("the check announces %r" % notices[0])
-    count = eventually(lambda: (lambda f: f if f and f.get_name().startswith("Количество") else None)(focused()),
+    count = eventually(lambda: (lambda f: f if f and f.get_name().startswith("Количество") else None)(as_stop(FOCUS.latest)),
                        "the focus is not on the count box after the check")
     if said_text(count) != "3" or count.get_description() != RESULT_B:
         fail("the count box says %r, %r" % (said_text(count), count.get_description()))
@@ -278,20 +350,83 @@ def part_b():
     tab_until("Узнать результат")
     key("space")
     eventually(lambda: frame_or_dialog("Ошибка"), "no «Ошибка» box")
+    wait_for_keyboard("Ошибка")
     key("Return")
     eventually(lambda: not frame_or_dialog("Ошибка"), "«Ошибка» stays after Return")
-    back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(Q2) else None)(focused()),
+    back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(Q2) else None)(as_stop(FOCUS.latest)),
                       "after «Ошибка» the focus is on %s, not the voltage box" % describe(focused()))
     if said_text(back) != "380,0":
         fail("the voltage box now reads %r" % said_text(back))
     ok("after «Ошибка» the focus is on the answer in error, unchanged: %r" % said_text(back))
+    wait_for_keyboard("Часть B")
     tab_until("В меню")
     key("space")
     eventually(lambda: not frame("Часть B"), "«В меню» does not hide part B")
 
 
+def part_a():
+    wait_for_keyboard("Физика.Тест.")
+    tab_until("Пройти Часть A")
+    key("space")
+    q4, q5 = "4.Установите соответствие", "5.Установите соответствие"
+    text, radio, check, combo, button = "text", "radio button", "check box", "combo box", "push button"
+    window = walk("Часть А", [
+        (text, "", None, []),
+        (radio, "Только в твердом", None, []),
+        (text, "", None, []),
+        (radio, "Увеличилась в 9 раз", None, []),
+        (text, "", "Рисунок к вопросу 3: схема электрической цепи", []),
+        (radio, "1", None, []),
+        (combo, "А) Спидометр", q4, ["А"]),
+        (text, "", None, []),
+        (combo, "Б) Мензурка", q4, ["Б"]),
+        (combo, "В) Термометр", q4, ["В"]),
+        (text, "", "Портрет учёного-физика слева. Портрет учёного-физика посередине", []),
+        (text, "", None, []),
+        (check, "Эбонит", "6.Диэлектриками являются", []),
+        (check, "Почва", "6.", []),
+        (check, "Резина", "6.", []),
+        (check, "Медь", "6.", []),
+        (text, "", None, []),
+        (check, "Совершая механическую работу", "7.Внутренню", []),
+        (check, "Теплопередачей", "7.", []),
+        (text, "", None, []),
+        (text, "8.Чему равна сила", "8.Чему равна сила", []),
+        (text, "", "Рисунок к вопросу 9: четыре графика", []),
+        (radio, "График 1", None, []),
+        (combo, "Левый портрет", q5, []),
+        (combo, "Средний портрет", q5, []),
+        (combo, "Правый портрет", q5, []),
+        (button, "Узнать результат", None, []),
+        (button, "В меню", None, []),
+        (button, "Начать заново", None, []),
+    ])
+    groups = {}
+    for obj in all_objects(window):
+        if obj.get_role() == Atspi.Role.RADIO_BUTTON:
+            groups.setdefault(obj.get_parent().get_name()[:2], []).append(obj.get_name())
+    if sorted(groups) != ["1.", "2.", "3.", "9."] or len(groups["9."]) != 4:
+        fail("part A's radio buttons lie in the groups %r" % groups)
+    ok("every radio button of part A lies in a group named by its question")
+    pictures = [o.get_name() for o in all_objects(window) if o.get_role() == Atspi.Role.IMAGE]
+    if len(pictures) != 5 or not all(pictures):
+        fail("part A's pictures are %r" % pictures)
+    ok("part A's five pictures have names")
+
+    instrument = tab_until("А) Спидометр")
+    type_text("3")
+    eventually(lambda: Atspi.Text.get_text(instrument.get_child_at_index(1), 0, -1) == "3",
+               "typing 3 does not choose an item of list А")
+    if instrument.get_name() != "А) Спидометр" or labels(instrument) != ["А"]:
+        fail("once answered, list А is %s labelled by %r" % (describe(instrument), labels(instrument)))
+    ok("once answered, list А keeps its name and its label")
+    tab_until("В меню")
+    key("space")
+    eventually(lambda: not frame("Часть А"), "«В меню» does not hide part A")
+
+
 def tab_until(name):
-    stop = focused()
+    stop = as_stop(FOCUS.latest) or focused()
     for _ in range(60):
         if stop and stop.get_name().startswith(name):
             return stop
@@ -310,16 +445,22 @@ def listen_while(event_type, action):
     listener = Atspi.EventListener.new(on_event)
     listener.register(event_type)
     action()
-    pump(1.0)
+    deadline = time.monotonic() + WAIT_SECONDS
+    while not heard and time.monotonic() < deadline:
+        pump(0.05)
+    pump(0.5)  # anything announced along with it
     listener.deregister(event_type)
     return heard
 
 
 def main():
+    global FOCUS
+    FOCUS = FocusEvents()
     eventually(program, "the program does not show on the accessibility bus")
     name_prompt()
     menu()
     part_b()
+    part_a()
 
 
 main()

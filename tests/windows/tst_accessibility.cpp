@@ -19,6 +19,11 @@ class AccessibilityTest : public WindowsTestCase
 private Q_SLOTS:
     void answerControlsSayWhatIsAsked_data();
     void answerControlsSayWhatIsAsked();
+    void radioButtonsSayTheirQuestionOnce_data();
+    void radioButtonsSayTheirQuestionOnce();
+    void arrowKeysMoveThroughAGroupInItsOrder_data();
+    void arrowKeysMoveThroughAGroupInItsOrder();
+    void menuSaysTheGreeting();
     void resultIsAnnouncedAndReadAgain_data();
     void resultIsAnnouncedAndReadAgain();
     void listsKeepTheirNameOnceAnswered_data();
@@ -60,12 +65,6 @@ void AccessibilityTest::answerControlsSayWhatIsAsked_data()
                         const QString &start, const QString &end = {}) {
         QTest::newRow(tag) << window << QString::fromLatin1(control) << name << start << end;
     };
-    const QString q1 = QStringLiteral("1.В каком агрегатном состоянии находится вещество,если оно");
-    row("A q1 group", Window::PartA, "RadioGroup1", q1, q1);
-    row("A q2 group", Window::PartA, "RadioGroup2", QStringLiteral("2.Скорость"),
-        QStringLiteral("2.Скорость"));
-    row("A q3 group", Window::PartA, "RadioGroup3", QStringLiteral("3.На рисунке"),
-        QStringLiteral("3.На рисунке"));
     row("A q4 list А", Window::PartA, "ComboBox1", QStringLiteral("А) Спидометр"),
         QStringLiteral("4.Установите"));
     row("A q4 list В", Window::PartA, "ComboBox3", QStringLiteral("В) Термометр"),
@@ -80,16 +79,10 @@ void AccessibilityTest::answerControlsSayWhatIsAsked_data()
         QStringLiteral("7.Внутренню"));
     row("A q8 box", Window::PartA, "Edit1", QStringLiteral("8.Чему равна сила натяжениятроса"),
         QStringLiteral("8.Чему равна"), QStringLiteral("Н"));
-    row("A q9 graph", Window::PartA, "RadioButton4", QStringLiteral("График 4"),
-        QStringLiteral("9.Какое из тел"));
     row("B q1 box", Window::PartB, "Edit1", QStringLiteral("1.Какое количество теплоты"),
         QStringLiteral("1.Какое количество"), QStringLiteral("Дж"));
     row("B q2 box", Window::PartB, "Edit2", QStringLiteral("2.Транспортер"),
         QStringLiteral("2.Транспортер"), QStringLiteral("В"));
-    row("B q3 yes", Window::PartB, "RadioButton1", QStringLiteral("Да"),
-        QStringLiteral("3.Водителю"));
-    row("B q3 no", Window::PartB, "RadioButton2", QStringLiteral("Нет"),
-        QStringLiteral("3.Водителю"));
     row("menu part A", Window::Menu, "Button1", QStringLiteral("Пройти Часть A"), {});
     row("menu part B", Window::Menu, "Button2", QStringLiteral("Пройти Часть B"), {});
 }
@@ -113,6 +106,100 @@ void AccessibilityTest::answerControlsSayWhatIsAsked()
     QVERIFY2(description.endsWith(descriptionEnd), qPrintable(description));
     // The memo's line breaks are gone: a reader says the question as one sentence.
     QVERIFY(!description.contains(QLatin1Char('\n')));
+}
+
+void AccessibilityTest::radioButtonsSayTheirQuestionOnce_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("A q1") << Window::PartA << QStringLiteral("RadioGroup1") << 0
+                          << QStringLiteral("Только в твердом")
+                          << QStringLiteral("1.В каком агрегатном состоянии находится");
+    QTest::newRow("A q3") << Window::PartA << QStringLiteral("RadioGroup3") << 3
+                          << QStringLiteral("4") << QStringLiteral("3.На рисунке");
+    QTest::newRow("A q9") << Window::PartA << QStringLiteral("Question9") << 3
+                          << QStringLiteral("График 4") << QStringLiteral("9.Какое из тел");
+    QTest::newRow("B q3 yes") << Window::PartB << QStringLiteral("Question3") << 0
+                              << QStringLiteral("Да") << QStringLiteral("3.Водителю");
+    QTest::newRow("B q3 no") << Window::PartB << QStringLiteral("Question3") << 1
+                             << QStringLiteral("Нет") << QStringLiteral("3.Водителю");
+}
+
+void AccessibilityTest::radioButtonsSayTheirQuestionOnce()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, group);
+    QFETCH(int, item);
+    QFETCH(QString, name);
+    QFETCH(QString, question);
+    QWidget *box = program().window(window).findChild<QWidget *>(group);
+    QVERIFY(box);
+    const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+    QVERIFY(item < buttons.size());
+    QAccessibleInterface *button = accessible(buttons.at(item));
+    QCOMPARE(button->role(), QAccessible::RadioButton);
+    QCOMPARE(button->text(QAccessible::Name), name);
+    QCOMPARE(button->text(QAccessible::Description), QString());
+    // The question is said once, as the group's name, when the focus enters the group.
+    QAccessibleInterface *parent = button->parent();
+    QCOMPARE(parent->object(), box);
+    QCOMPARE(parent->role(), QAccessible::Grouping);
+    QVERIFY2(parent->text(QAccessible::Name).startsWith(question),
+             qPrintable(parent->text(QAccessible::Name)));
+    QCOMPARE(parent->text(QAccessible::Description), QString());
+}
+
+void AccessibilityTest::arrowKeysMoveThroughAGroupInItsOrder_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    const auto row = [](const char *tag, Window window, const char *group, int from, Qt::Key key,
+                        int to) {
+        QTest::newRow(tag) << window << QString::fromLatin1(group) << from << int(key) << to;
+    };
+    // Question 9's buttons stand in a row of unequal heights: Down from "3" found none in Qt.
+    row("q9 Down from 3", Window::PartA, "Question9", 2, Qt::Key_Down, 3);
+    row("q9 Right from 3", Window::PartA, "Question9", 2, Qt::Key_Right, 3);
+    row("q9 Up from 2", Window::PartA, "Question9", 1, Qt::Key_Up, 0);
+    row("q9 Down from 4 stays", Window::PartA, "Question9", 3, Qt::Key_Down, 3);
+    row("q1 Right goes down the column", Window::PartA, "RadioGroup1", 0, Qt::Key_Right, 1);
+    row("q1 Up from the first stays", Window::PartA, "RadioGroup1", 0, Qt::Key_Up, 0);
+    row("Да Down to Нет", Window::PartB, "Question3", 0, Qt::Key_Down, 1);
+    row("Нет Left to Да", Window::PartB, "Question3", 1, Qt::Key_Left, 0);
+}
+
+void AccessibilityTest::arrowKeysMoveThroughAGroupInItsOrder()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, group);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    program().open(window);
+    QWidget *box = program().window(window).findChild<QWidget *>(group);
+    QVERIFY(box);
+    const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+    buttons.at(from)->setFocus();
+    click(buttons.at(from));
+    QTest::keyClick(buttons.at(from), static_cast<Qt::Key>(key));
+    // The choice moves with the focus, as the arrows do in any group once it is answered.
+    QCOMPARE(program().window(window).focusWidget(), buttons.at(to));
+    QVERIFY(buttons.at(to)->isChecked());
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(buttons.at(i)->isChecked(), i == to);
+}
+
+void AccessibilityTest::menuSaysTheGreeting()
+{
+    start(typeName(QStringLiteral("Аня")));
+    QCOMPARE(accessibleText(&program().window(Window::Menu), QAccessible::Description),
+             QStringLiteral("Привет Аня."));
 }
 
 void AccessibilityTest::resultIsAnnouncedAndReadAgain_data()
