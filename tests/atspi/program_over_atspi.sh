@@ -4,25 +4,29 @@
 # on. screen_reader_view.py then goes through it with the keyboard and reads, over the bus, what a
 # screen reader would say at every focus stop and what the check announces.
 #
-# Usage: program_over_atspi.sh PROGRAM
+# Usage: program_over_atspi.sh PROGRAM [WIDTHxHEIGHT]   (the screen, 1280x1024 unless given)
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
 set -euo pipefail
 
-readonly program=${1:?usage: $0 PROGRAM}
+readonly program=${1:?usage: $0 PROGRAM [WIDTHxHEIGHT]}
+readonly screen_size=${2:-1280x1024}
 readonly here=$(cd "$(dirname "$0")" && pwd)
 readonly skipped=77
 # Debian's python3 with its gi bindings, whatever python3 comes first on the caller's PATH.
 readonly python=/usr/bin/python3
 readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 
-# Runs the command until it succeeds; false when it has not within 10 s.
+# Runs the command until it succeeds; false when it has not within 30 s (a loaded machine starts
+# a window manager slowly).
 eventually() {
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + 30))
     until "$@"; do
         ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
 }
+
+x_answers() { xprop -root >/dev/null 2>&1; }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
@@ -31,11 +35,55 @@ accessibility_bus_running() {
         >/dev/null 2>&1
 }
 
+# Everything started in the session, ended however the session ends: nothing is left holding the
+# test's output open.
+session_pids=()
+end_session() {
+    local pid
+    for pid in "${session_pids[@]}"; do
+        kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+
+# Starts openbox, in a process group of its own so that whatever it starts ends with it, and waits
+# until it manages the screen. On a loaded machine openbox now and then cannot open a display that
+# has just answered and ends at once: it is started again, three times at most.
+start_openbox() {
+    local log=$1 pid deadline
+    for _ in 1 2 3; do
+        setsid openbox --sm-disable >>"$log" 2>&1 &
+        pid=$!
+        session_pids+=("$pid")
+        deadline=$((SECONDS + 30))
+        while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+            wm_running && return 0
+            sleep 0.1
+        done
+        kill -0 "$pid" 2>/dev/null && return 1
+        echo "note openbox ended at once: $(tail -n 1 "$log")"
+    done
+    return 1
+}
+
+# Prints the last lines of the log files named, for a failure's report.
+show_logs() {
+    local log
+    for log in "$@"; do
+        [[ -s $log ]] || continue
+        echo "     $(basename "$log"):"
+        tail -n 20 "$log" | sed 's/^/     | /'
+    done
+}
+
 # Inside the private session started below.
 in_session() {
-    local work=$1 xvfb_pid wm_pid bus_pid app_pid status=0
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local work=$1 xvfb_pid checker_pid status=0
+    trap end_session EXIT
+    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    session_pids+=("$xvfb_pid")
     for _ in $(seq 50); do
         [[ -s $work/display ]] && break
         kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -46,24 +94,40 @@ in_session() {
         return "$skipped"
     fi
     export DISPLAY=":$(<"$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
+    if ! eventually x_answers; then
+        echo "FAIL the X server on $DISPLAY does not answer"
+        show_logs "$work/xvfb.log"
+        return 1
+    fi
+    # A window mapped before the manager runs is never activated in Qt's eyes.
+    if ! start_openbox "$work/openbox.log"; then
+        echo "FAIL openbox does not start"
+        show_logs "$work/openbox.log"
+        return 1
+    fi
+    # The bridge must find the accessibility bus when the program starts.
     "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
-    bus_pid=$!
-    # A window mapped before the manager runs is never activated in Qt's eyes, and the bridge
-    # must find the accessibility bus when the program starts.
-    eventually wm_running || { echo "FAIL openbox does not start"; return 1; }
-    eventually accessibility_bus_running || { echo "FAIL no accessibility bus"; return 1; }
+    session_pids+=($!)
+    if ! eventually accessibility_bus_running; then
+        echo "FAIL no accessibility bus"
+        show_logs "$work/bus.log"
+        return 1
+    fi
+    # The checker listens before the program starts, as a screen reader would; on a hang its
+    # Python stack says where it waited.
+    ATSPI_LISTENING=$work/listening ATSPI_SCREEN=$screen_size \
+        timeout -s ABRT 100 "$python" -X faulthandler -u "$here/screen_reader_view.py" &
+    checker_pid=$!
+    session_pids+=("$checker_pid")
+    if ! eventually test -e "$work/listening"; then
+        echo "FAIL the checker does not start listening"
+        return 1
+    fi
     # The bridge starts only when a screen reader has asked for it, or with this variable.
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
-    app_pid=$!
-    timeout 100 "$python" -u "$here/screen_reader_view.py" || status=$?
-    kill "$app_pid" "$bus_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    if ((status != 0)); then
-        echo "     program output:"
-        sed 's/^/     | /' "$work/program.log"
-    fi
+    session_pids+=($!)
+    wait "$checker_pid" || status=$?
+    ((status == 0)) || show_logs "$work/program.log" "$work/openbox.log"
     return "$status"
 }
 
@@ -81,8 +145,8 @@ main() {
     mkdir -m 700 "$work/runtime"
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
     export LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
-    export -f in_session eventually wm_running accessibility_bus_running
-    export program here skipped python bus_launcher
+    export -f in_session end_session start_openbox show_logs eventually x_answers wm_running accessibility_bus_running
+    export program screen_size here skipped python bus_launcher
     dbus-run-session -- bash -c 'in_session "$1"' _ "$work" || status=$?
     exit "$status"
 }

@@ -1,11 +1,13 @@
 """What a screen reader is told by the running program, read over the accessibility bus.
 
-Started by program_over_atspi.sh with the program already running on its own display and
-accessibility bus. Goes through the name prompt, the menu and both parts with the keyboard alone,
-as a blind learner would, and at every focus stop reads what a screen reader reads: role, name,
-description and labelled-by relations. Prints one line per check; exits 1 at the first failure.
+Started by program_over_atspi.sh on the program's own display and accessibility bus; the program
+is started once this script listens to its events, as a screen reader already running would. Goes
+through the name prompt, the menu and both parts with the keyboard alone, as a blind learner would,
+and at every focus stop reads what a screen reader reads: role, name, description and labelled-by
+relations. Prints one line per check; exits 1 at the first failure.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -51,15 +53,23 @@ def pump(seconds):
         time.sleep(0.01)
 
 
+def xdotool(*arguments, check=True):
+    """Runs xdotool; one that does not end within the wait fails the test, naming what it did."""
+    try:
+        return subprocess.run(["xdotool", *arguments], check=check, capture_output=True,
+                              text=True, timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        fail("xdotool %s did not end within %d s" % (" ".join(arguments), WAIT_SECONDS))
+
+
 def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+    xdotool("key", name)
 
 
 def x_focus_on(title):
     """True once the X server sends the keyboard to the window titled `title`: keys pressed any
     earlier go to the window that had it before."""
-    shown = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
-                           capture_output=True, text=True)
+    shown = xdotool("getwindowfocus", "getwindowname", check=False)
     return shown.returncode == 0 and shown.stdout.strip() == title
 
 
@@ -68,7 +78,7 @@ def wait_for_keyboard(title):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+    xdotool("type", "--delay", "20", text)
 
 
 def children(obj):
@@ -106,22 +116,36 @@ def focused_in(obj):
     return None
 
 
-class FocusEvents:
-    """The objects that report taking the focus, as a screen reader learns of them."""
+class Events:
+    """What the program tells a screen reader unasked: the objects that take the focus and those
+    that show. Registered before the program starts, as a screen reader is: Qt's bridge sends only
+    the kinds of events that it learns are listened to, and one it has not learnt of yet as it
+    starts or while a key is on its way is not sent at all."""
 
     def __init__(self):
-        self.latest = None
-        self.count = 0
-        self._listener = Atspi.EventListener.new(self._on_event)
-        self._listener.register("object:state-changed:focused")
+        self.latest_focus = None
+        self.focus_count = 0
+        self.shown = []  # (role name, name) of each object that showed, in order
+        self._listeners = []
+        self._listen("object:state-changed:focused", self._on_focus)
+        self._listen("object:state-changed:showing", self._on_showing)
 
-    def _on_event(self, event):
+    def _listen(self, event_type, callback):
+        listener = Atspi.EventListener.new(callback)
+        listener.register(event_type)
+        self._listeners.append(listener)
+
+    def _on_focus(self, event):
         if event.detail1:
-            self.latest = event.source
-            self.count += 1
+            self.latest_focus = event.source
+            self.focus_count += 1
+
+    def _on_showing(self, event):
+        if event.detail1:
+            self.shown.append((event.source.get_role_name(), event.source.get_name()))
 
 
-FOCUS = None
+EVENTS = None
 
 
 def as_stop(obj):
@@ -175,13 +199,13 @@ def tab_to_next(previous):
     (its activation still on the way on a loaded machine) leaves the focus where it was and is
     pressed again."""
     for _ in range(3):
-        heard = FOCUS.count
+        heard = EVENTS.focus_count
         key("Tab")
         deadline = time.monotonic() + WAIT_SECONDS / 3
         while time.monotonic() < deadline:
             pump(0.05)
-            if FOCUS.count != heard:
-                stop = as_stop(FOCUS.latest)
+            if EVENTS.focus_count != heard:
+                stop = as_stop(EVENTS.latest_focus)
                 if stop != previous and has_state(stop, Atspi.StateType.FOCUSED):
                     return stop
         stop = focused()
@@ -232,8 +256,7 @@ def first_focus(title):
         if focused():
             break
     else:
-        subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowactivate"],
-                       check=False)
+        xdotool("search", "--name", "^%s$" % title, "windowactivate", check=False)
     box = eventually(focused, "nothing in %r has the focus" % title)
     wait_for_keyboard(title)
     return box
@@ -326,12 +349,17 @@ def part_b():
     tab_until("Да")
     key("space")
     tab_until("Узнать результат")
-    announced = listen_while("object:state-changed:showing", lambda: key("space"))
+    first = len(EVENTS.shown)
+    key("space")
+    eventually(lambda: any(role == "notification" for role, _ in EVENTS.shown[first:]),
+               "the check announces nothing")
+    pump(0.5)  # a second announcement would come with the first
+    announced = EVENTS.shown[first:]
     notices = [n for (role, n) in announced if role == "notification"]
     if notices != [RESULT_B]:
         fail("the check announces %r, not %r" % (announced, RESULT_B))
     ok("the check announces %r" % notices[0])
-    count = eventually(lambda: (lambda f: f if f and f.get_name().startswith("Количество") else None)(as_stop(FOCUS.latest)),
+    count = eventually(lambda: (lambda f: f if f and f.get_name().startswith("Количество") else None)(as_stop(EVENTS.latest_focus)),
                        "the focus is not on the count box after the check")
     if said_text(count) != "3" or count.get_description() != RESULT_B:
         fail("the count box says %r, %r" % (said_text(count), count.get_description()))
@@ -353,7 +381,7 @@ def part_b():
     wait_for_keyboard("Ошибка")
     key("Return")
     eventually(lambda: not frame_or_dialog("Ошибка"), "«Ошибка» stays after Return")
-    back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(Q2) else None)(as_stop(FOCUS.latest)),
+    back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(Q2) else None)(as_stop(EVENTS.latest_focus)),
                       "after «Ошибка» the focus is on %s, not the voltage box" % describe(focused()))
     if said_text(back) != "380,0":
         fail("the voltage box now reads %r" % said_text(back))
@@ -412,6 +440,15 @@ def part_a():
     if len(pictures) != 5 or not all(pictures):
         fail("part A's pictures are %r" % pictures)
     ok("part A's five pictures have names")
+    # Part A is 822 pixels high inside its frame: a lower screen puts its controls on a canvas in
+    # a scroll area (three nameless fillers a screen reader passes over), and all of the above
+    # must hold there too.
+    screen_height = int(os.environ["ATSPI_SCREEN"].split("x")[1])
+    scrolls = tab_until("А) Спидометр").get_parent().get_role() != Atspi.Role.FRAME
+    where = "on a screen %d high part A %s" % (screen_height, "scrolls" if scrolls else "does not")
+    if scrolls != (screen_height < 900):
+        fail(where)
+    ok(where)
 
     instrument = tab_until("А) Спидометр")
     type_text("3")
@@ -426,7 +463,7 @@ def part_a():
 
 
 def tab_until(name):
-    stop = as_stop(FOCUS.latest) or focused()
+    stop = as_stop(EVENTS.latest_focus) or focused()
     for _ in range(60):
         if stop and stop.get_name().startswith(name):
             return stop
@@ -434,28 +471,13 @@ def tab_until(name):
     fail("Tab never reaches %r" % name)
 
 
-def listen_while(event_type, action):
-    """What (role, name) of objects the program announces as `event_type` while `action` runs."""
-    heard = []
-
-    def on_event(event):
-        if event.detail1:
-            heard.append((event.source.get_role_name(), event.source.get_name()))
-
-    listener = Atspi.EventListener.new(on_event)
-    listener.register(event_type)
-    action()
-    deadline = time.monotonic() + WAIT_SECONDS
-    while not heard and time.monotonic() < deadline:
-        pump(0.05)
-    pump(0.5)  # anything announced along with it
-    listener.deregister(event_type)
-    return heard
-
-
 def main():
-    global FOCUS
-    FOCUS = FocusEvents()
+    global EVENTS
+    EVENTS = Events()
+    pump(0.2)
+    # The program is started once this file exists (see program_over_atspi.sh).
+    with open(os.environ["ATSPI_LISTENING"], "w"):
+        pass
     eventually(program, "the program does not show on the accessibility bus")
     name_prompt()
     menu()
