@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -302,6 +303,28 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
     return nullptr;
 }
 
+// Qt tells assistive technology of a new focus only after the focused widget has handled its
+// focus-in, and a line edit entered with Tab selects its text there: the caret and selection
+// events come first. Orca takes those for the focus change itself and then, as the focus is
+// already there, does not announce the box, so that an empty answer box was met in silence. The
+// focus is told as the line edit is about to take it; Qt's own report that follows is of no
+// change and is not said again.
+class FocusToldFirst : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit *>(watched)) {
+            QAccessibleEvent focus(watched, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void installAccessibleInterfaces()
@@ -311,6 +334,7 @@ void installAccessibleInterfaces()
         return;
     installed = true;
     QAccessible::installFactory(accessibleInterfaceFor);
+    qApp->installEventFilter(new FocusToldFirst(qApp));
 }
 
 } // namespace controls

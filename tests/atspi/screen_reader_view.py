@@ -126,9 +126,13 @@ class Events:
         self.latest_focus = None
         self.focus_count = 0
         self.shown = []  # (role name, name) of each object that showed, in order
+        self.text_events = []  # ("focus", "caret" or "selection", object), in order
         self._listeners = []
         self._listen("object:state-changed:focused", self._on_focus)
         self._listen("object:state-changed:showing", self._on_showing)
+        self._listen("object:text-caret-moved", lambda e: self.text_events.append(("caret", e.source)))
+        self._listen("object:text-selection-changed",
+                     lambda e: self.text_events.append(("selection", e.source)))
 
     def _listen(self, event_type, callback):
         listener = Atspi.EventListener.new(callback)
@@ -139,6 +143,7 @@ class Events:
         if event.detail1:
             self.latest_focus = event.source
             self.focus_count += 1
+            self.text_events.append(("focus", event.source))
 
     def _on_showing(self, event):
         if event.detail1:
@@ -342,6 +347,7 @@ def part_b():
         fail("«Да» lies in %s, not in a group named by its question" % describe(group))
     ok("«Да» and «Нет» form a group named by their question")
 
+    entered_with_tab_is_announced(Q1)
     tab_until(Q1)
     type_text("659")
     tab_until(Q2)
@@ -390,6 +396,23 @@ def part_b():
     tab_until("В меню")
     key("space")
     eventually(lambda: not frame("Часть B"), "«В меню» does not hide part B")
+
+
+def entered_with_tab_is_announced(name):
+    """Tabs into the empty box named `name` from the stop before it. A line edit selects its text
+    as it takes the focus: Orca announces the box only if it learns of the focus before it learns
+    of that selection and its caret."""
+    box = tab_until(name)
+    key("shift+Tab")
+    eventually(lambda: as_stop(EVENTS.latest_focus) != box, "Shift+Tab stays on %r" % name)
+    first = len(EVENTS.text_events)
+    key("Tab")
+    eventually(lambda: as_stop(EVENTS.latest_focus) == box, "Tab does not go back to %r" % name)
+    pump(0.3)
+    told = [kind for kind, source in EVENTS.text_events[first:] if source == box]
+    if told[0] != "focus":
+        fail("entering %r with Tab tells a screen reader %r, the focus not first" % (name, told))
+    ok("entering the empty box %r with Tab tells its focus first: %r" % (name[:20], told))
 
 
 def part_a():
