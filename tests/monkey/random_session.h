@@ -95,7 +95,9 @@ private:
     QWidget *pickControl(QWidget *window, bool textOnly = false);
     QPoint pointIn(QWidget *control);
     QPoint anywhereIn(QWidget *window);
-    QWindow *keyboardWindow(QString &name) const;
+    // The window the keyboard types into, or none.
+    QWindow *keyboardWindow() const;
+    QString keyboardText(const QWindow *window) const;
     void sendKeys(const Keys &keys);
     QString typedText();
     QString pastedText();

@@ -80,27 +80,33 @@ QPoint RandomSession::anywhereIn(QWidget *window)
     return {below(window->width()), below(window->height())};
 }
 
-QWindow *RandomSession::keyboardWindow(QString &name) const
+QWindow *RandomSession::keyboardWindow() const
 {
+    // A hidden or minimised window is given no key by the window system (offscreen, Qt would
+    // still hand keys to it).
     QWindow *window = QGuiApplication::focusWindow();
+    if (window && (!window->isVisible() || (window->windowStates() & Qt::WindowMinimized)))
+        window = nullptr;
     if (!window) {
         if (QWidget *popup = QApplication::activePopupWidget())
             window = popup->windowHandle();
     }
-    QWidget *focus = QApplication::focusWidget();
-    name = window ? QStringLiteral("%1, focus on %2").arg(window->objectName(), nameOf(focus))
-                  : QString();
     return window;
+}
+
+QString RandomSession::keyboardText(const QWindow *window) const
+{
+    if (!window)
+        return QStringLiteral("no window has the keyboard");
+    return QStringLiteral("%1, focus on %2")
+        .arg(window->objectName(), nameOf(QApplication::focusWidget()));
 }
 
 void RandomSession::sendKeys(const Keys &keys)
 {
-    QString where;
-    QWindow *window = keyboardWindow(where);
-    log(QStringLiteral("keys %1 to %2")
-            .arg(keysText(keys), window ? where : QStringLiteral("no window")));
+    log(QStringLiteral("keys %1 to %2").arg(keysText(keys), keyboardText(keyboardWindow())));
     for (const auto &[key, modifiers] : keys) {
-        window = QGuiApplication::focusWindow();
+        QWindow *window = keyboardWindow();
         if (!window)
             return;
         monkey::pressKey(window, key, modifiers);
@@ -256,14 +262,10 @@ void RandomSession::rightClickControl()
 void RandomSession::typeText()
 {
     const QString text = typedText();
-    QString where;
-    QWindow *window = keyboardWindow(where);
-    if (!window) {
-        log(QStringLiteral("type %1: no window has the keyboard").arg(shortText(text)));
-        return;
-    }
-    log(QStringLiteral("type %1 into %2").arg(shortText(text), where));
-    testing_support::typeText(window, text);
+    QWindow *window = keyboardWindow();
+    log(QStringLiteral("type %1 into %2").arg(shortText(text), keyboardText(window)));
+    if (window)
+        testing_support::typeText(window, text);
 }
 
 void RandomSession::pressKey()
@@ -613,7 +615,7 @@ void RandomSession::clickAndType(QWidget *box, const QStringList &answers)
     QWidget *window = box->window();
     doubleClick(window, pointIn(box));
     sendKeys({{Qt::Key_A, Qt::ControlModifier}});
-    if (QWindow *keyboard = QGuiApplication::focusWindow())
+    if (QWindow *keyboard = keyboardWindow())
         testing_support::typeText(keyboard, text);
 }
 
