@@ -127,4 +127,22 @@ QMargins expectedFrameMargins(const QWindow &window)
     return {};
 }
 
+std::optional<QMargins> reportedFrameMargins(const QWindow &window, const void *xcbEvent)
+{
+    const auto &event = *static_cast<const xcb_generic_event_t *>(xcbEvent);
+    if ((event.response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return std::nullopt;
+    const auto &change = reinterpret_cast<const xcb_property_notify_event_t &>(event);
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || change.window != static_cast<xcb_window_t>(window.winId()))
+        return std::nullopt;
+    static const xcb_atom_t extents =
+        atomOf(connection, internAtom(connection, "_NET_FRAME_EXTENTS"));
+    if (change.atom != extents)
+        return std::nullopt;
+    return frameExtents(
+        propertyOf(connection, askFrameExtents(connection, change.window, extents)));
+}
+
 } // namespace controls

@@ -79,16 +79,29 @@ void NamePrompt::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     askForFixedFrame(*this, TitleButtons::CloseOnly);
-    centreOnPrimaryScreen();
+    // Not shown yet, the window has no frame: the manager's answer tells how large it will be.
+    centreOnPrimaryScreen(expectedFrameMargins(*windowHandle()));
 }
 
-void NamePrompt::centreOnPrimaryScreen()
+bool NamePrompt::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (eventType == "xcb_generic_event_t" && windowHandle()) {
+        const std::optional<QMargins> frame = reportedFrameMargins(*windowHandle(), message);
+        // After the event: Qt is still handling it. A move of the learner's own keeps the frame.
+        if (frame && *frame != m_centredFrame)
+            QMetaObject::invokeMethod(
+                this, [this, margins = *frame] { centreOnPrimaryScreen(margins); },
+                Qt::QueuedConnection);
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+
+void NamePrompt::centreOnPrimaryScreen(const QMargins &frame)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // Not shown yet, the window has no frame: the manager's answer tells how large it will be.
-    const QMargins frame = expectedFrameMargins(*windowHandle());
+    m_centredFrame = frame;
     QRect outer(QPoint(), size().grownBy(frame));
     outer.moveCenter(screen->geometry().center());
     setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 
 class QLabel;
 class QLineEdit;
@@ -30,17 +31,21 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Centres the window again when the window manager frames it otherwise than it said it would,
+    // or without saying (kwin_x11 does not answer the question before mapping).
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void arrange();
-    // Centres the whole window, frame included, on the primary screen, before it is mapped.
-    void centreOnPrimaryScreen();
+    // Centres the whole window, its frame of `frame` included, on the primary screen.
+    void centreOnPrimaryScreen(const QMargins &frame);
 
     QString m_defaultText;
     QLabel *m_prompt;
     QLineEdit *m_edit;
     QPushButton *m_ok;
     QPushButton *m_cancel;
+    QMargins m_centredFrame; // the frame the window was last centred with
 };
 
 } // namespace controls

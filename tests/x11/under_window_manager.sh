@@ -5,7 +5,7 @@
 # and keypad Enter pressing the focused button, the menu's olive band 24 pixels high and a radio
 # group showing its window's background.
 #
-# Usage: under_window_manager.sh PROGRAM MANAGER    (MANAGER: openbox or xfwm4)
+# Usage: under_window_manager.sh PROGRAM MANAGER    (MANAGER: openbox, xfwm4 or kwin_x11)
 # Exit status: 0 every check held, 1 a check failed, 77 Xvfb or the manager cannot run here.
 set -euo pipefail
 
@@ -28,9 +28,17 @@ check_prompt() {
     local prompt first
     wait_for_window "Внимание" prompt
     eventually has_frame "$prompt" || fail "$manager puts no frame around the prompt"
-    first=$(frame_geometry "$prompt")
-    frame_centred "$prompt" || fail "the prompt's frame ($first) is not centred"
-    pass "the prompt's frame ($first) is centred on the screen as soon as it shows"
+    if [[ $manager == kwin_x11 ]]; then
+        # It tells no frame before it maps a window: the prompt is centred again once framed.
+        eventually frame_centred "$prompt" ||
+            fail "the prompt's frame ($(frame_geometry "$prompt")) is not centred"
+        first=$(frame_geometry "$prompt")
+        pass "the prompt's frame ($first) is centred on the screen once $manager has framed it"
+    else
+        first=$(frame_geometry "$prompt")
+        frame_centred "$prompt" || fail "the prompt's frame ($first) is not centred"
+        pass "the prompt's frame ($first) is centred on the screen as soon as it shows"
+    fi
     sleep 0.5
     [[ $(frame_geometry "$prompt") == "$first" ]] ||
         fail "the prompt moves after it shows: $first, then $(frame_geometry "$prompt")"
