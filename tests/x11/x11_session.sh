@@ -143,18 +143,30 @@ XML
         ;;
     *) fail "no way known to start the window manager $wm" ;;
     esac
+    launch_window_manager
+    # xfwm4 takes seconds to start on a busy machine.
+    local deadline=$((SECONDS + 30)) tries=1
+    until wm_manages_screen; do
+        ((SECONDS < deadline)) ||
+            fail "$wm does not manage the screen within 30 s: $(tail -n 5 "$work/$wm.log")"
+        # kwin_x11 has been seen to end at once on a busy machine, its Qt unable to load its X11
+        # plugin: a manager that has ended is started once more.
+        if group_ended "${process_groups[-1]}" && ((tries++ < 2)); then
+            echo "     $wm ended before it managed the screen, started again: $(tail -n 3 "$work/$wm.log")"
+            unset 'process_groups[-1]'
+            launch_window_manager
+        fi
+        sleep 0.1
+    done
+    pass "$wm manages the screen"
+}
+
+# Starts "${command[@]}" of start_window_manager() in a process group of its own.
+launch_window_manager() {
     # NO_AT_BRIDGE: no accessibility bus for the manager's own toolkit, which only slows it.
     HOME=$home XDG_CONFIG_HOME=$home/.config NO_AT_BRIDGE=1 setsid "${command[@]}" \
         >"$work/$wm.log" 2>&1 &
     process_groups+=($!)
-    # xfwm4 takes seconds to start on a busy machine.
-    local deadline=$((SECONDS + 30))
-    until wm_manages_screen; do
-        ((SECONDS < deadline)) ||
-            fail "$wm does not manage the screen within 30 s: $(tail -n 5 "$work/$wm.log")"
-        sleep 0.1
-    done
-    pass "$wm manages the screen"
 }
 
 # The manager's check window exists and carries its name (a manager that has ended leaves the
