@@ -304,12 +304,12 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
 }
 
 // Qt tells assistive technology of a new focus only after the focused widget has handled its
-// focus-in, and a line edit entered with Tab selects its text there: the caret and selection
-// events come first. Orca takes those for the focus change itself and then, as the focus is
-// already there, does not announce the box, so that an empty answer box was met in silence. The
-// focus is told as the line edit is about to take it; Qt's own report that follows is of no
-// change and is not said again.
-class FocusToldFirst : public QObject
+// focus-in, and a line edit entered with Tab selects its whole text there, which it reports as a
+// selection and a caret move first. Orca 43 takes such a report from a box that has the focus for
+// the focus change itself, and then does not announce the box: an empty answer box was met in
+// silence. An empty box has nothing to select, so it takes a Tab's focus-in as a plain one; a box
+// with text still selects it, and Orca announces that box with its selection.
+class EmptyBoxFocusedPlainly : public QObject
 {
 public:
     using QObject::QObject;
@@ -317,11 +317,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit *>(watched)) {
-            QAccessibleEvent focus(watched, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-        return false;
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (!box || event->type() != QEvent::FocusIn || !box->text().isEmpty())
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box, &plain);
+        return true;
     }
 };
 
@@ -334,7 +338,7 @@ void installAccessibleInterfaces()
         return;
     installed = true;
     QAccessible::installFactory(accessibleInterfaceFor);
-    qApp->installEventFilter(new FocusToldFirst(qApp));
+    qApp->installEventFilter(new EmptyBoxFocusedPlainly(qApp));
 }
 
 } // namespace controls

@@ -16,8 +16,8 @@ inline constexpr char decorativeProperty[] = "decorative";
 //   chosen item as the name on Linux) and is labelled by its buddy label;
 // - a one-line text box reports one attribute run over its whole text; Qt's reports an empty run
 //   at every offset, from which Orca drops the text's last character;
-// - a line edit's focus is told before the caret and selection events of its focus-in, or Orca
-//   does not announce an empty box entered with Tab.
+// - an empty line edit entered with Tab reports no selection before its focus, which would keep
+//   Orca from announcing it.
 // Call once, after the application object is made and before the first window is.
 void installAccessibleInterfaces();
 
