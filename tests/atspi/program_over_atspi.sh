@@ -2,13 +2,21 @@
 # Runs the real program as a screen reader meets it: its own X server with a window manager
 # (openbox), a private D-Bus session with the accessibility bus, and Qt's AT-SPI bridge switched
 # on. screen_reader_view.py then goes through it with the keyboard and reads, over the bus, what a
-# screen reader would say at every focus stop and what the check announces.
+# screen reader would say at every focus stop and what the check announces. With --orca, Orca
+# itself runs there instead (its speech logged, never spoken) and speech_under_orca.py goes
+# through the program and checks what Orca says.
 #
-# Usage: program_over_atspi.sh PROGRAM [WIDTHxHEIGHT]   (the screen, 1280x1024 unless given)
-# Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
+# Usage: program_over_atspi.sh [--orca] PROGRAM [WIDTHxHEIGHT]   (the screen, 1280x1024 unless given)
+# Exit status: 0 every check held, 1 a check failed, 77 no X server (or no Orca) here.
 set -euo pipefail
 
-readonly program=${1:?usage: $0 PROGRAM [WIDTHxHEIGHT]}
+orca=
+if [[ ${1:-} == --orca ]]; then
+    orca=1
+    shift
+fi
+readonly orca
+readonly program=${1:?usage: $0 [--orca] PROGRAM [WIDTHxHEIGHT]}
 readonly screen_size=${2:-1280x1024}
 readonly here=$(cd "$(dirname "$0")" && pwd)
 readonly skipped=77
@@ -113,14 +121,24 @@ in_session() {
         show_logs "$work/bus.log"
         return 1
     fi
-    # The checker listens before the program starts, as a screen reader would; on a hang its
-    # Python stack says where it waited.
-    ATSPI_LISTENING=$work/listening ATSPI_SCREEN=$screen_size \
+    # The checker listens before the program starts, as a screen reader would (with Orca: once
+    # Orca speaks); on a hang its Python stack says where it waited.
+    export ATSPI_LISTENING=$work/listening ATSPI_SCREEN=$screen_size
+    if [[ -n $orca ]]; then
+        mkdir "$work/orca-prefs"
+        cp "$here/orca-customizations.py" "$work/orca-prefs/"
+        export ORCA_SPEECH_LOG=$work/speech.log
+        orca --user-prefs "$work/orca-prefs" >"$work/orca.log" 2>&1 &
+        session_pids+=($!)
+        timeout -s ABRT 300 "$python" -X faulthandler -u "$here/speech_under_orca.py" &
+    else
         timeout -s ABRT 100 "$python" -X faulthandler -u "$here/screen_reader_view.py" &
+    fi
     checker_pid=$!
     session_pids+=("$checker_pid")
     if ! eventually test -e "$work/listening"; then
         echo "FAIL the checker does not start listening"
+        show_logs "$work/orca.log"
         return 1
     fi
     # The bridge starts only when a screen reader has asked for it, or with this variable.
@@ -134,6 +152,7 @@ in_session() {
 main() {
     local tool work status=0
     command -v Xvfb >/dev/null || { echo "SKIP Xvfb is not installed"; exit "$skipped"; }
+    [[ -z $orca ]] || command -v orca >/dev/null || { echo "SKIP Orca is not installed"; exit "$skipped"; }
     for tool in openbox dbus-run-session dbus-send xprop xdotool "$bus_launcher" "$python"; do
         command -v "$tool" >/dev/null ||
             { echo "FAIL $tool is not installed (scripts/install-deps.sh --tests installs it)"; exit 1; }
@@ -146,7 +165,7 @@ main() {
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
     export LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
     export -f in_session end_session start_openbox show_logs eventually x_answers wm_running accessibility_bus_running
-    export program screen_size here skipped python bus_launcher
+    export orca program screen_size here skipped python bus_launcher
     dbus-run-session -- bash -c 'in_session "$1"' _ "$work" || status=$?
     exit "$status"
 }
