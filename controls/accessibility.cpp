@@ -5,6 +5,7 @@
 #include "controls/form_window.h"
 #include "controls/picture_box.h"
 #include "controls/score_sentence.h"
+#include "controls/screen_fit.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -21,11 +22,12 @@ bool isDecorative(const QWidget *widget)
     return widget->property(decorativeProperty).toBool();
 }
 
-// A program window: a frame whose decorative widgets are not among its accessible children.
-class WindowAccessible : public QAccessibleWidget
+// A widget that holds a window's controls, the window itself or the canvas they are moved onto
+// when the window scrolls: its decorative widgets are not among its accessible children.
+class ControlsAccessible : public QAccessibleWidget
 {
 public:
-    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    ControlsAccessible(QWidget *holder, QAccessible::Role role) : QAccessibleWidget(holder, role) {}
 
     int childCount() const override { return static_cast<int>(children().size()); }
 
@@ -55,7 +57,7 @@ public:
     }
 
 private:
-    // The window's own controls as Qt would list them, without the decorative ones.
+    // The controls held, as Qt would list them, without the decorative ones.
     QWidgetList children() const
     {
         QWidgetList shown;
@@ -288,8 +290,12 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    // A program window is a frame (a plain top-level widget is otherwise a nameless "filler").
     if (className == QLatin1String(FormWindow::staticMetaObject.className()))
-        return new WindowAccessible(widget);
+        return new ControlsAccessible(widget, QAccessible::Window);
+    if (className == QLatin1String(QWidget::staticMetaObject.className()) &&
+        widget->objectName() == QLatin1String(designedLayoutName))
+        return new ControlsAccessible(widget, QAccessible::Client);
     if (className == QLatin1String(AnswerGroup::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))

@@ -9,7 +9,8 @@ inline constexpr char decorativeProperty[] = "decorative";
 // Gives our windows and controls the accessible interfaces a screen reader needs and Qt 6.4's own
 // do not give:
 // - a program window is a frame (a plain top-level widget is otherwise a nameless "filler"), and
-//   its decorative widgets are left out of its accessible children;
+//   its decorative widgets are left out of its accessible children, and out of those of the
+//   canvas its controls move onto when it scrolls;
 // - an answer group is a group, named by its question;
 // - a picture is an image whose name and description are its text alternative;
 // - a drop-down list keeps its own accessible name once an item is chosen (Qt's reports the

@@ -17,8 +17,6 @@ namespace controls {
 
 namespace {
 
-constexpr char canvasName[] = "designedLayout";
-
 // The coordinate that puts a frame `length` long at `designed` if it fits between `first` and
 // `first + room`, and otherwise moves it in as little as it takes (to `first` if it is too long).
 int clampedStart(int designed, int length, int first, int room)
@@ -151,7 +149,7 @@ void ScreenFit::moveControlsOntoCanvas()
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->viewport()->setBackgroundRole(QPalette::Window);
     auto *canvas = new QWidget;
-    canvas->setObjectName(QLatin1String(canvasName));
+    canvas->setObjectName(QLatin1String(designedLayoutName));
     canvas->setFixedSize(m_designedClient);
     // The canvas is inside the window before the controls move onto it: within one window Qt
     // keeps the focus chain, so the designed tab order stays as it is.

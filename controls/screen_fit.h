@@ -11,6 +11,9 @@ class QWidget;
 
 namespace controls {
 
+// The object name of the canvas that a scrolling window's controls are moved onto.
+inline constexpr char designedLayoutName[] = "designedLayout";
+
 // Where a window goes on its screen and how big its client area is.
 struct WindowPlacement
 {
