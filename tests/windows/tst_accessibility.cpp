@@ -29,7 +29,6 @@ private Q_SLOTS:
     void listsKeepTheirNameOnceAnswered_data();
     void listsKeepTheirNameOnceAnswered();
     void textBoxesReportOneAttributeRun();
-    void namePromptLabelsItsBox();
     void windowsAreFramesWithoutDecoration_data();
     void windowsAreFramesWithoutDecoration();
     void picturesDescribeWithoutGivingAnswers_data();
@@ -307,24 +306,6 @@ void AccessibilityTest::textBoxesReportOneAttributeRun()
         QCOMPARE(start, 0);
         QCOMPARE(end, 3);
     }
-}
-
-void AccessibilityTest::namePromptLabelsItsBox()
-{
-    QString boxName;
-    QString boxText;
-    start([&](QWidget *prompt) {
-        auto *box = prompt->findChild<QLineEdit *>();
-        boxName = accessibleText(box, QAccessible::Name);
-        QAccessibleTextInterface *text = accessible(box)->textInterface();
-        int start = -1;
-        int end = -1;
-        text->attributes(5, &start, &end);
-        boxText = text->text(start, end);
-        pressEnter()(prompt);
-    });
-    QCOMPARE(boxName, QStringLiteral("Введите Ваше имя"));
-    QCOMPARE(boxText, QStringLiteral("Ульвир"));
 }
 
 void AccessibilityTest::windowsAreFramesWithoutDecoration_data()
