@@ -76,8 +76,9 @@ stays_still() {
 
 check_menu() {
     local menu=$1
-    client_pixels "$menu" 200 128 60 24 | awk '$1 < 100 && $2 < 100 && $3 < 100 { dark = 1 }
-        END { exit !dark }' || fail "the greeting does not carry the name typed before Cancel got Return"
+    # A window may map before its first picture is drawn, so each look is waited for.
+    eventually has_dark_pixels "$menu" 200 128 60 24 ||
+        fail "the greeting does not carry the name typed before Cancel got Return"
     pass "the greeting carries the typed name: Return on Cancel meant OK"
 
     # The olive band: the rows of one column from 440 to 479.
@@ -97,6 +98,11 @@ check_menu() {
     pass "Tab takes the blinking caret on to the second question box"
 }
 
+# Window $1's client rectangle at $2,$3 of size $4 x $5 holds a dark pixel (text).
+has_dark_pixels() {
+    client_pixels "$@" | awk '$1 < 100 && $2 < 100 && $3 < 100 { dark = 1 } END { exit !dark }'
+}
+
 # Window $1's client pixel at $2,$3 and at $4,$5 are of one colour.
 same_colour() {
     [[ $(client_pixels "$1" "$2" "$3" 1 1) == "$(client_pixels "$1" "$4" "$5" 1 1)" ]]
@@ -109,7 +115,7 @@ check_buttons() {
     wait_for_window "Часть А" part_a
     pass "Return on the focused \"Пройти\" opens part A"
     # Inside the first radio group's frame, left of its items, against the window's background.
-    same_colour "$part_a" 12 172 700 12 ||
+    eventually same_colour "$part_a" 12 172 700 12 ||
         fail "the first radio group shows $(client_pixels "$part_a" 12 172 1 1) inside its frame"
     pass "the radio group shows the window's background inside its frame"
     click "$part_a" 286 736
