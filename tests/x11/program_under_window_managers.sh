@@ -132,13 +132,19 @@ check_modal_box() {
     pass "Return dismisses \"Ошибка\""
 }
 
+at_geometry() { [[ $(geometry "$1") == "$2" ]]; }
+
 check_open_brings_back() {
-    local menu=$1 part_b=$2
+    local menu=$1 part_b=$2 designed
+    designed=$(geometry "$part_b")
     minimise "$part_b"
     click "$menu" 128 356
     eventually restored "$part_b" || fail "\"Пройти\" leaves \"Часть B\" $(wm_state "$part_b")"
+    # openbox animates the window out of the task bar: it is mapped before it is back in place.
+    eventually at_geometry "$part_b" "$designed" ||
+        fail "\"Пройти\" brings \"Часть B\" back at $(geometry "$part_b"), not $designed"
     eventually has_focus "$part_b" || fail "\"Пройти\" does not activate \"Часть B\""
-    pass "\"Пройти\" brings a minimised \"Часть B\" back"
+    pass "\"Пройти\" brings a minimised \"Часть B\" back to $designed"
 }
 
 check_size_kept() {
