@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing and builds in Release, then, on an Xvfb display of its own, measures
-# the program's start-up and memory against a bare Qt window and times the work behind a click.
+# the program's start-up and memory against a bare Qt window, times the work behind a click and
+# how long the event loop is held up once a huge text has been pasted into a box.
 # Ends with one table of the figures against their goals (Markdown, ready for the README).
 #
 #   scripts/bench.sh [RUNS]    RUNS start-up runs of the program and of the bare window (20)
@@ -20,7 +21,7 @@ testing=()
 [ -f "$build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_BENCHMARKS=ON "${testing[@]}" \
   >/dev/null
-cmake --build "$build" --target fiztest bare_window startup_watcher click_work >&2
+cmake --build "$build" --target fiztest bare_window startup_watcher click_work paste_responsiveness >&2
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -62,6 +63,8 @@ echo "Start-up and memory: $runs runs each of the program and the bare window, a
   >"$work/rows"
 echo "The work behind a click" >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/click_work" >>"$work/rows"
+echo "Responsiveness after a huge paste" >&2
+"$build/bench/paste_responsiveness" >>"$work/rows"
 
 # shellcheck source=/dev/null
 os=$(. /etc/os-release && echo "$PRETTY_NAME")
