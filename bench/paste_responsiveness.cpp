@@ -67,6 +67,8 @@ qsizetype heldCharacters(const QWidget *box)
     return qobject_cast<const QPlainTextEdit *>(box)->toPlainText().size();
 }
 
+// As a learner's Ctrl+V reaches the box. The tests' own helpers (tests/support/input.h) need Qt
+// Test, which a benchmark build leaves out.
 void pressCtrlV(QWidget *box)
 {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {

@@ -21,7 +21,8 @@ testing=()
 [ -f "$build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_BENCHMARKS=ON "${testing[@]}" \
   >/dev/null
-cmake --build "$build" --target fiztest bare_window startup_watcher click_work paste_responsiveness >&2
+cmake --build "$build" --target fiztest bare_window startup_watcher click_work \
+  paste_responsiveness >&2
 
 work=$(mktemp -d)
 xvfb_pid=""

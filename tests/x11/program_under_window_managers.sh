@@ -153,7 +153,7 @@ check_size_kept() {
     wmctrl -i -r "$window" -b "add,$request" || fail "wmctrl cannot send $request"
     # The request is refused or undone; the window must not change on the way.
     sleep 0.5
-    [[ $(geometry "$window") == "$designed" ]] ||
+    at_geometry "$window" "$designed" ||
         fail "\"$title\" is $(geometry "$window") after $request, designed $designed"
     [[ $(property "$window" _NET_WM_STATE) != *_NET_WM_STATE_@(MAXIMIZED|FULLSCREEN)* ]] ||
         fail "\"$title\" is left $(property "$window" _NET_WM_STATE)"
