@@ -2,13 +2,26 @@
 # Sets up what is missing, builds in Release and runs every test through CTest; then builds the
 # whole tree again with clang under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
 # (the `sanitize` preset, in build-sanitize/) and runs every test there too, the fuzz test included.
+#
+#   scripts/test.sh                  all of it
+#   scripts/test.sh --release-only   the Release build and its tests only
 set -euo pipefail
 cd "$(dirname "$0")/.."
+release_only=false
+case ${1-} in
+"") ;;
+--release-only) release_only=true ;;
+*)
+  echo "usage: $0 [--release-only]" >&2
+  exit 2
+  ;;
+esac
 scripts/install-deps.sh --tests
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DFIZTEST_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 300
 
+$release_only && exit 0
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize

@@ -2,6 +2,7 @@
 #include "controls/application_look.h"
 #include "controls/completing_combo_box.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -175,7 +176,7 @@ void CompletingComboBoxTest::popupRowsHaveItemHeight()
     box->setItemHeight(itemHeight);
     box->showPopup();
     const QAbstractItemView *view = box->view();
-    QTRY_VERIFY(view->isVisible());
+    WAIT_VERIFY(view->isVisible());
     for (int row = 0; row < box->count(); ++row)
         QCOMPARE(view->visualRect(view->model()->index(row, 0)).height(), itemHeight);
     box->hidePopup();

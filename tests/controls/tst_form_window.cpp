@@ -3,6 +3,7 @@
 #include "controls/application_look.h"
 #include "controls/form_window.h"
 #include "controls/system_colors.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -201,7 +202,7 @@ void FormWindowTest::showAndActivateRestores()
     TestWindow menu(QStringLiteral("menu"));
     if (state == QLatin1String("minimised")) {
         window.showMinimized();
-        QTRY_VERIFY(window.isMinimized());
+        WAIT_VERIFY(window.isMinimized());
     } else if (state == QLatin1String("behind")) {
         window.show();
     }
@@ -256,7 +257,7 @@ void FormWindowTest::hidingActiveWindowActivatesPrevious()
         else
             window.hide();
     }
-    QTRY_VERIFY(QApplication::activeWindow());
+    WAIT_VERIFY(QApplication::activeWindow());
     QCOMPARE(QApplication::activeWindow()->objectName(), active);
 }
 

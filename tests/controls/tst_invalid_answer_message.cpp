@@ -3,6 +3,7 @@
 #include "controls/application_look.h"
 #include "controls/invalid_answer_message.h"
 #include "tests/support/modal.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -131,7 +132,7 @@ void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(seen.clicksThroughToOtherWindow, 0);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
-    QTRY_COMPARE(QApplication::activeWindow(), &active);
+    WAIT_COMPARE(QApplication::activeWindow(), &active);
     // The answer in error holds its window's focus, given as soon as that window is active.
     QCOMPARE(owner.focusWidget(), &owner.answer());
 }

@@ -2,6 +2,7 @@
 #include "controls/application_look.h"
 #include "controls/memo.h"
 #include "controls/system_colors.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -347,8 +348,8 @@ void MemoTest::readOnlyCaretBlinks()
     QTest::keyClick(&f.memo, Qt::Key_End);
 
     // Off and on again, each within generous bounds.
-    QTRY_VERIFY_WITH_TIMEOUT(f.darkPixelsAtCaret() == 0, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(f.darkPixelsAtCaret() > 0, 5000);
+    WAIT_VERIFY(f.darkPixelsAtCaret() == 0);
+    WAIT_VERIFY(f.darkPixelsAtCaret() > 0);
     // A box without the focus shows no caret at all.
     f.elsewhere.setFocus();
     QCOMPARE(f.darkPixelsAtCaret(), 0);

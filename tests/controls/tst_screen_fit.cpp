@@ -1,6 +1,7 @@
 // Where a window goes on a screen too small for it, and how its controls scroll there.
 #include "controls/application_look.h"
 #include "controls/screen_fit.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -216,7 +217,7 @@ void ScreenFitTest::tallWindowScrollsInsideTheScreen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The frame the platform gives is known now; the window is placed by it.
-    QTRY_VERIFY(availableArea().contains(window.frameGeometry()));
+    WAIT_VERIFY(availableArea().contains(window.frameGeometry()));
     QCOMPARE(window.frameGeometry().left(), 100);
     QCOMPARE(window.frameGeometry().top(), availableArea().top());
 
@@ -248,7 +249,7 @@ void ScreenFitTest::controlsKeepNamesOrderAndVisibility()
     QCOMPARE(window.top().geometry(), QRect(10, 10, 100, 21));
 
     window.top().setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), &window.top());
+    WAIT_COMPARE(QApplication::focusWidget(), &window.top());
     QTest::keyClick(&window.top(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &window.list());
     QTest::keyClick(&window.list(), Qt::Key_Tab);
@@ -264,7 +265,7 @@ void ScreenFitTest::focusBringsControlIntoView()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const QScrollArea &area = *window.scrollArea();
     window.top().setFocus();
-    QTRY_VERIFY(window.top().hasFocus());
+    WAIT_VERIFY(window.top().hasFocus());
     QVERIFY(wholeInView(area, window.top()));
     QVERIFY(shownPart(area, window.bottom()).isEmpty());
 
@@ -285,7 +286,7 @@ void ScreenFitTest::wheelOverUnfocusedListScrollsTheWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.top().setFocus();
-    QTRY_VERIFY(window.top().hasFocus());
+    WAIT_VERIFY(window.top().hasFocus());
     const QScrollBar &bar = *window.scrollArea()->verticalScrollBar();
     QCOMPARE(bar.value(), 0);
 

@@ -6,6 +6,7 @@
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "tests/support/window_controls.h"
 #include "tests/windows/windows_test_case.h"
 
@@ -165,7 +166,7 @@ void ProgramTest::windowManagerCannotResize()
     const QRect designed = shown.geometry();
 
     shown.windowHandle()->setWindowState(state);
-    QTRY_COMPARE(shown.windowState(), Qt::WindowNoState);
+    WAIT_COMPARE(shown.windowState(), Qt::WindowNoState);
     QTest::qWait(50);
     QCOMPARE(shown.windowHandle()->windowState(), Qt::WindowNoState);
     QCOMPARE(shown.geometry(), designed);

@@ -6,6 +6,7 @@
 #include "controls/radio_group.h"
 #include "part_a/Unit1.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QAbstractItemView>
@@ -70,13 +71,13 @@ void pickFromList(QComboBox &list, int item)
     QWidget *window = list.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       list.mapTo(window, arrow.center()));
-    QTRY_VERIFY(QApplication::activePopupWidget());
+    WAIT_VERIFY(QApplication::activePopupWidget());
     const QAbstractItemView &view = *list.view();
     QWidget *popup = view.window();
     const QRect itemRect = view.visualRect(view.model()->index(item, 0));
     QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       view.viewport()->mapTo(popup, itemRect.center()));
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    WAIT_VERIFY(!QApplication::activePopupWidget());
 }
 
 QRect designedFrame(const QWidget &window, QPoint position, QSize client)
@@ -144,7 +145,7 @@ void SmallScreenTest::windowsInsideTheScreen()
     const QRect available = shown.screen()->availableGeometry();
     const QRect designed = designedFrame(shown, position, client);
 
-    QTRY_VERIFY2(available.contains(shown.frameGeometry()),
+    WAIT_VERIFY2(available.contains(shown.frameGeometry()),
                  qPrintable(QStringLiteral("%1 x %2 at %3, %4")
                                 .arg(shown.frameGeometry().width())
                                 .arg(shown.frameGeometry().height())
