@@ -27,9 +27,10 @@ int main(int argc, char *argv[])
     // The windows grow with the screen's resolution by their own rule (fonts by dpi / 96, the
     // layout by the text height); Qt's scaling on top of it would scale them twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // It changes the environment, so it runs before any thread of ours reads it.
+    useUtf8CharacterEncoding();
     std::future<void> fontConfiguration = preloadFontConfiguration();
     QApplication app(argc, argv);
-    useUtf8CharacterEncoding();
     // get() also releases the thread's state and joins it: from here on no thread of ours is left
     // behind, even where Qt ends the program with exit() (the X connection lost), which runs no
     // destructor of main's.

@@ -130,6 +130,10 @@ main() {
     back_to_menu "Часть А" "$part_a" 286 736
 
     leave_program "$menu"
+    # The C locale's character type is replaced before Qt reads the locale, so no Qt warns of it
+    # (Qt 6.8 does on stderr when it has to replace it itself).
+    [[ ! -s $work/program.log ]] || fail "the program wrote to its standard output or error"
+    pass "nothing on standard output or error"
 }
 
 main

@@ -4,12 +4,15 @@
 # with the keyboard (Tab brings each control into view), full marks read back from the score
 # boxes, then the mouse wheel scrolling the window both ways and a click on a scrolled button.
 #
-# Usage: small_screen_under_x11.sh PROGRAM WIDTHxHEIGHT
+# Usage: small_screen_under_x11.sh PROGRAM WIDTHxHEIGHT LOCALE
+#   LOCALE: what LC_ALL says: C, as on a machine where none is set, or an 8-bit one (ru_RU.CP1251)
+#   that older school machines still use
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
 set -euo pipefail
 
 readonly program=${1:?usage: $0 PROGRAM WIDTHxHEIGHT}
-readonly screen_size=${2:?usage: $0 PROGRAM WIDTHxHEIGHT}
+readonly screen_size=${2:?usage: $0 PROGRAM WIDTHxHEIGHT LOCALE}
+readonly locale=${3:?usage: $0 PROGRAM WIDTHxHEIGHT LOCALE}
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
 
@@ -101,8 +104,7 @@ main() {
     require_tools
     command -v xclip >/dev/null || fail "xclip is not installed (scripts/install-deps.sh --tests)"
     start_display "$screen_size"
-    # The program runs as on a machine where no locale is set, as x11.program does.
-    start_program QT_QPA_PLATFORM=xcb LC_ALL=C
+    start_program QT_QPA_PLATFORM=xcb LC_ALL="$locale"
     enter_name
     wait_for_window "Физика.Тест." menu
     check_geometry "Физика.Тест." "$menu" 712x515+195+119
