@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, the packages of the chosen sets that are not installed yet. Safe to run
-# again: it asks apt only for what is missing and prints nothing when nothing is.
+# Installs, on Debian 12 or 13, the packages of the chosen sets that are not installed yet. Safe to
+# run again: it asks apt only for what is missing and prints nothing when nothing is. Names are the
+# release's own: version-less where Debian moves a version (clang), so each release gets its default.
 #
 #   scripts/install-deps.sh            building and running the program (scripts/run.sh)
 #   scripts/install-deps.sh --tests    that, and the test tools (scripts/test.sh)
 #   scripts/install-deps.sh --bench    that, and the benchmark tools (scripts/bench.sh)
+#   scripts/install-deps.sh --debian-root   that, and what makes a Debian root of another release
+#                                           (scripts/test-in-debian-root.sh)
 #
 # As root it installs directly, otherwise through sudo; where neither is possible it stops and
 # names the packages to install.
@@ -35,12 +38,20 @@ test_packages=(
   # wayland/: the program as a native Wayland client (Qt's Wayland plugin) under weston, which
   # runs nested on the Xvfb above, and through weston's XWayland
   qt6-wayland weston xwayland
-  # The sanitizer build and the fuzz target. LeakSanitizer reports glibc's thread-local blocks as
-  # lost unless the loader's symbols (libc6-dbg) let its built-in suppression recognise them
-  clang libclang-rt-14-dev llvm libc6-dbg
+  # The sanitizer build and the fuzz target, with the release's default clang and its runtime.
+  # LeakSanitizer reports glibc's thread-local blocks as lost unless the loader's symbols
+  # (libc6-dbg) let its built-in suppression recognise them
+  clang libclang-rt-dev llvm libc6-dbg
   # packaging/ and the package target: CPack needs dpkg-shlibdeps and file; the package test
   # reads the manual page with man and the package with lintian
-  desktop-file-utils appstream appstream-util dpkg-dev file man-db lintian
+  desktop-file-utils appstream dpkg-dev file man-db lintian
+)
+
+# Test tools that newer releases dropped: installed where the release has them, and the tests that
+# use them say so where it has not.
+optional_test_packages=(
+  # packaging/metainfo: a second validator beside appstreamcli (not in Debian after 13)
+  appstream-util
 )
 
 # Only scripts/bench.sh needs these.
@@ -48,16 +59,22 @@ bench_packages=(
   libbenchmark-dev libxcb1-dev libxcb-xtest0-dev xvfb
 )
 
+# Only scripts/test-in-debian-root.sh needs these.
+debian_root_packages=(
+  debootstrap
+)
+
 usage() {
-  echo "usage: $0 [--tests] [--bench]" >&2
+  echo "usage: $0 [--tests] [--bench] [--debian-root]" >&2
   exit 2
 }
 
 packages=("${build_packages[@]}")
 for set in "$@"; do
   case $set in
-  --tests) packages+=("${test_packages[@]}") ;;
+  --tests) packages+=("${test_packages[@]}" "${optional_test_packages[@]}") ;;
   --bench) packages+=("${bench_packages[@]}") ;;
+  --debian-root) packages+=("${debian_root_packages[@]}") ;;
   *) usage ;;
   esac
 done
@@ -73,12 +90,15 @@ mapfile -t missing < <(
 )
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# cannot_install WHY: names the missing packages and how to install them, then stops.
 cannot_install() {
   {
     echo "$0: $1, so these missing packages cannot be installed:"
     echo "  ${missing[*]}"
-    echo "Install them as root, then run this again:"
-    echo "  apt-get install --no-install-recommends ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "Install them as root, then run this again:"
+      echo "  apt-get install --no-install-recommends ${missing[*]}"
+    fi
   } >&2
   exit 1
 }
@@ -91,10 +111,44 @@ fi
 
 # sudo clears the environment, so apt's settings go through env.
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq)
-echo "Installing: ${missing[*]}"
-if ! "${apt[@]}" update || ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null; then
+if ! "${apt[@]}" update; then
   if [ ${#as_root[@]} -ne 0 ]; then
-    cannot_install "apt-get through sudo failed (is this user allowed to use sudo?)"
+    cannot_install "apt-get update through sudo failed (is this user allowed to use sudo?)"
   fi
-  cannot_install "apt-get failed"
+  cannot_install "apt-get update failed (its message is above)"
+fi
+
+# A name this release's archive does not have is not worth asking apt for: say which it is.
+is_optional() {
+  local optional
+  for optional in "${optional_test_packages[@]}"; do [ "$1" = "$optional" ] && return 0; done
+  return 1
+}
+available=() absent=()
+for package in "${missing[@]}"; do
+  candidate=$(apt-cache policy "$package" 2>/dev/null | sed -n 's/^  Candidate: //p')
+  if [ -n "$candidate" ] && [ "$candidate" != "(none)" ]; then
+    available+=("$package")
+  elif is_optional "$package"; then
+    echo "$0: note: this release has no package $package; the tests that use it say so and" \
+      "check without it." >&2
+  else
+    absent+=("$package")
+  fi
+done
+if [ ${#absent[@]} -ne 0 ]; then
+  . /etc/os-release 2>/dev/null || true
+  {
+    echo "$0: the archive of ${PRETTY_NAME:-this system} has no package named: ${absent[*]}"
+    echo "This script knows the names on Debian 12 and 13; on another release, find what took"
+    echo "their place (apt-cache search) and add it to the list in $0."
+  } >&2
+  exit 1
+fi
+[ ${#available[@]} -eq 0 ] && exit 0
+missing=("${available[@]}")
+
+echo "Installing: ${missing[*]}"
+if ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null; then
+  cannot_install "apt-get install failed (its message is above)"
 fi

@@ -125,7 +125,7 @@ class Events:
     def __init__(self):
         self.latest_focus = None
         self.focus_count = 0
-        self.shown = []  # (role name, name) of each object that showed, in order
+        self.shown = []  # (role, name) of each object that showed, in order
         self.text_events = []  # ("focus", "caret" or "selection", object), in order
         self._listeners = []
         self._listen("object:state-changed:focused", self._on_focus)
@@ -147,7 +147,7 @@ class Events:
 
     def _on_showing(self, event):
         if event.detail1:
-            self.shown.append((event.source.get_role_name(), event.source.get_name()))
+            self.shown.append((event.source.get_role(), event.source.get_name()))
 
 
 EVENTS = None
@@ -233,8 +233,10 @@ def walk(title, expected):
             stop = tab_to_next(stop)
         seen.append(describe(stop))
         where = "%r stop %d, %s" % (title, number + 1, describe(stop))
-        if stop.get_role_name() != role:
-            fail("%s: not a %s" % (where, role))
+        # Roles are compared as roles: their names change between versions of AT-SPI (a push
+        # button is "button" from at-spi2-core 2.56 on).
+        if stop.get_role() != role:
+            fail("%s: not a %s" % (where, role.value_nick))
         if not stop.get_name().startswith(name):
             fail("%s: the name does not start with %r" % (where, name))
         if description is None:
@@ -297,12 +299,12 @@ def all_objects(obj):
 def menu():
     # The introduction, the two parts' texts and their buttons, the exit.
     stops = [
-        ("text", "", None, []),
-        ("text", "", None, []),
-        ("push button", "Пройти Часть A", None, []),
-        ("text", "", None, []),
-        ("push button", "Пройти Часть B", None, []),
-        ("push button", "Выход", None, []),
+        (Atspi.Role.TEXT, "", None, []),
+        (Atspi.Role.TEXT, "", None, []),
+        (Atspi.Role.PUSH_BUTTON, "Пройти Часть A", None, []),
+        (Atspi.Role.TEXT, "", None, []),
+        (Atspi.Role.PUSH_BUTTON, "Пройти Часть B", None, []),
+        (Atspi.Role.PUSH_BUTTON, "Выход", None, []),
     ]
     window = walk("Физика.Тест.", stops)
     everything = list(all_objects(window))
@@ -332,15 +334,15 @@ RESULT_B = "К-во правильных ответов 3,что составл�
 def part_b():
     press_focused_until("Часть B", "Пройти Часть B")
     walk("Часть B", [
-        ("text", "", None, []),
-        ("text", Q1, Q1, []),
-        ("text", "", None, []),
-        ("text", "", None, []),
-        ("text", Q2, Q2, []),
-        ("radio button", "Да", None, []),
-        ("push button", "Узнать результат", None, []),
-        ("push button", "Начать заново", None, []),
-        ("push button", "В меню", None, []),
+        (Atspi.Role.TEXT, "", None, []),
+        (Atspi.Role.TEXT, Q1, Q1, []),
+        (Atspi.Role.TEXT, "", None, []),
+        (Atspi.Role.TEXT, "", None, []),
+        (Atspi.Role.TEXT, Q2, Q2, []),
+        (Atspi.Role.RADIO_BUTTON, "Да", None, []),
+        (Atspi.Role.PUSH_BUTTON, "Узнать результат", None, []),
+        (Atspi.Role.PUSH_BUTTON, "Начать заново", None, []),
+        (Atspi.Role.PUSH_BUTTON, "В меню", None, []),
     ])
     group = tab_until("Да").get_parent()
     if group.get_role() != Atspi.Role.PANEL or not group.get_name().startswith(Q3):
@@ -357,11 +359,11 @@ def part_b():
     tab_until("Узнать результат")
     first = len(EVENTS.shown)
     key("space")
-    eventually(lambda: any(role == "notification" for role, _ in EVENTS.shown[first:]),
+    eventually(lambda: any(role == Atspi.Role.NOTIFICATION for role, _ in EVENTS.shown[first:]),
                "the check announces nothing")
     pump(0.5)  # a second announcement would come with the first
     announced = EVENTS.shown[first:]
-    notices = [n for (role, n) in announced if role == "notification"]
+    notices = [n for (role, n) in announced if role == Atspi.Role.NOTIFICATION]
     if notices != [RESULT_B]:
         fail("the check announces %r, not %r" % (announced, RESULT_B))
     ok("the check announces %r" % notices[0])
@@ -420,7 +422,8 @@ def part_a():
     tab_until("Пройти Часть A")
     key("space")
     q4, q5 = "4.Установите соответствие", "5.Установите соответствие"
-    text, radio, check, combo, button = "text", "radio button", "check box", "combo box", "push button"
+    text, radio, check, combo, button = (Atspi.Role.TEXT, Atspi.Role.RADIO_BUTTON, Atspi.Role.CHECK_BOX,
+                                           Atspi.Role.COMBO_BOX, Atspi.Role.PUSH_BUTTON)
     window = walk("Часть А", [
         (text, "", None, []),
         (radio, "Только в твердом", None, []),

@@ -2,8 +2,10 @@
 # Checks the installed AppStream metainfo file: it carries the desktop id, launches the installed
 # desktop entry, its newest release is the project's version, its screenshots are the README
 # pictures, and `appstreamcli validate` and `appstream-util validate-relax` accept it without
-# errors or warnings (appstreamcli's pedantic notes are shown, not failed). Neither validator goes
-# to the network: the screenshots' addresses are placeholders.
+# errors or warnings (appstreamcli's pedantic notes are shown, not failed; appstream 0.16 notes the
+# <developer> element, which it does not know yet, and 1.0 warns of the older <developer_name>).
+# Neither validator goes to the network: the addresses are placeholders. Debian dropped
+# appstream-util after 13; where it is not installed the test says so and checks without it.
 # Usage: metainfo.sh DESTDIR APP-ID VERSION PICTURES-DIR
 set -eu
 . "$(dirname "$0")/checks.sh"
@@ -56,7 +58,11 @@ $report"
 fi
 printf '%s\n' "$report"
 
-require_tool appstream-util appstream-util
+if ! command -v appstream-util >/dev/null 2>&1; then
+    echo "NOTE: appstream-util is not installed (Debian package appstream-util, not in Debian" \
+        "after 13): checked with appstreamcli alone"
+    exit 0
+fi
 report=$(appstream-util validate-relax --nonet "$metainfo" 2>&1) ||
     fail "appstream-util rejects $metainfo:
 $report"

@@ -324,7 +324,12 @@ void AccessibilityTest::windowsAreFramesWithoutDecoration()
     QFETCH(Window, window);
     QFETCH(QString, title);
     QFETCH(QStringList, hidden);
+    // A screen reader meets shown windows; a window never shown has no accessible name from Qt
+    // 6.11 on.
+    if (window != Window::Menu)
+        program().open(window);
     QWidget &form = program().window(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QAccessibleInterface *iface = accessible(&form);
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), title);
