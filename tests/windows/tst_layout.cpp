@@ -7,12 +7,14 @@
 #include "scoring/score.h"
 #include "tests/windows/windows_test_case.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -62,6 +64,8 @@ class LayoutTest : public WindowsTestCase
 private Q_SLOTS:
     void memoLinesFitWithoutWrapping_data();
     void memoLinesFitWithoutWrapping();
+    void memoTextsShowWhole_data();
+    void memoTextsShowWhole();
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
     void scoreBoxesLieOverTheBlanks_data();
@@ -105,6 +109,32 @@ void LayoutTest::memoLinesFitWithoutWrapping()
         }
     }
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QLatin1Char('\n'))));
+}
+
+// Lines are as far apart as the font's height and its leading say, and Qt reads the leading
+// differently from one version to the next (Liberation Sans at 16 px: 1 px with Qt 6.4, 0 with
+// 6.8); whichever it reads, every memo shows its whole text.
+void LayoutTest::memoTextsShowWhole_data()
+{
+    textsFitTheirBoxes_data();
+}
+
+void LayoutTest::memoTextsShowWhole()
+{
+    QFETCH(Window, window);
+    QStringList cut;
+    for (const controls::Memo *memo : shown(window).findChildren<controls::Memo *>()) {
+        const QTextDocument *document = memo->document();
+        qreal height = 2 * document->documentMargin();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            height += document->documentLayout()->blockBoundingRect(block).height();
+        if (height > memo->viewport()->height())
+            cut << QStringLiteral("%1 needs %2 px, shows %3 px")
+                       .arg(memo->objectName())
+                       .arg(height)
+                       .arg(memo->viewport()->height());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void LayoutTest::textsFitTheirBoxes_data()
