@@ -136,10 +136,7 @@ press_title_button() {
 
 native_wayland() {
     start_weston ''
-    # In the sanitizer build: frames unwound in full, so that LeakSanitizer can tell a block Mesa's
-    # DRI driver keeps from one of ours (lsan.supp, libEGL_mesa.so.0).
-    start_program DISPLAY= WAYLAND_DISPLAY="$socket" \
-        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
+    start_program DISPLAY= WAYLAND_DISPLAY="$socket"
     eventually prompt_shown || fail "no name prompt on the screen within $wait_seconds s"
     ! window_shown "Внимание" || fail "the program opened an X window: it should be a Wayland client"
     pass "only WAYLAND_DISPLAY: the program is a Wayland client, no window of it on the X server"

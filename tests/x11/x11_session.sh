@@ -194,7 +194,11 @@ group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
 start_program() {
     [[ -x $program ]] || fail "$program is not an executable"
     mkdir -p -m 700 "$work/runtime"
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" "$@" \
+    # In the sanitizer build every allocation's frames are unwound in full: Debian's Qt and Mesa
+    # have no frame pointers, where the fast unwinder stops, and lsan.supp names functions and
+    # libraries further up the stack (QGenericUnixServices, libEGL_mesa).
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" "$@" \
         "$program" >"$work/program.log" 2>&1 &
     app_pid=$!
 }
