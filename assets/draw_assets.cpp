@@ -275,6 +275,8 @@ struct Graph
     qreal endHeight;   // x at the right end of the line
 };
 
+// Part A's description of the picture for screen readers (Image5 in part_a/Unit1.ui) gives these
+// heights in hundredths.
 const Graph lines[] = {
     {0.25, 0.85},  // rising from above zero
     {0.55, 0.55},  // at rest above zero

@@ -1,5 +1,6 @@
 #include "controls/accessibility.h"
 
+#include "controls/announcement.h"
 #include "controls/answer_group.h"
 #include "controls/completing_combo_box.h"
 #include "controls/form_window.h"
@@ -9,8 +10,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVariant>
 
 namespace controls {
@@ -281,6 +282,18 @@ public:
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
+    // A list named for itself ("А) Спидометр") is not labelled by the letter beside it: Orca says
+    // a label in place of the name.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (!box()->accessibleName().isEmpty())
+            related.removeIf(
+                [](const auto &relation) { return relation.second.testFlag(QAccessible::Label); });
+        return related;
+    }
+
 private:
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
 };
@@ -300,7 +313,8 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == QLatin1String(PictureBox::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String(ScoreSentence::staticMetaObject.className()))
+    if (className == QLatin1String(ScoreSentence::staticMetaObject.className()) ||
+        className == QLatin1String(Announcement::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String(CompletingComboBox::staticMetaObject.className()))
         return new ComboBoxAccessible(static_cast<QComboBox *>(widget));
@@ -309,31 +323,60 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
     return nullptr;
 }
 
-// Qt tells assistive technology of a new focus only after the focused widget has handled its
-// focus-in, and a line edit entered with Tab selects its whole text there, which it reports as a
-// selection and a caret move first. Orca 43 takes such a report from a box that has the focus for
-// the focus change itself, and then does not announce the box: an empty answer box was met in
-// silence. An empty box has nothing to select, so it takes a Tab's focus-in as a plain one; a box
-// with text still selects it, and Orca announces that box with its selection.
-class EmptyBoxFocusedPlainly : public QObject
+// The widget that holds the keyboard focus when `widget` is given it: a list's text box gives it
+// to its list.
+const QWidget *focusHolder(const QWidget *widget)
 {
-public:
-    using QObject::QObject;
+    while (widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget;
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *box = qobject_cast<QLineEdit *>(watched);
-        if (!box || event->type() != QEvent::FocusIn || !box->text().isEmpty())
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-            return false;
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(box, &plain);
+// The widget whose focus assistive technology was told of last.
+QPointer<const QWidget> focusTold;
+
+// Windows being built: what their controls report is held back.
+int windowsBeingBuilt = 0;
+
+// Whether assistive technology is told of `event`. Left untold:
+// - whatever a control of a window that is not shown yet reports while the program builds its
+//   windows: nobody has met these controls yet, and a screen reader reads them afresh when their
+//   window shows. Building part A and part B after the name prompt reported some hundred changes,
+//   which Orca worked through before it said the menu's greeting;
+// - a one-line box's selection and caret moves unless it holds the focus and its focus has been
+//   told. Qt tells of a new focus only after the widget has handled its focus-in, and a box
+//   entered with Tab selects its text there: Orca took that selection for the focus change,
+//   said the text and then the whole box again, and said nothing at all for an empty box. A box
+//   that is left deselects its text, which Orca said as "Text unselected.".
+bool isTold(const QAccessibleEvent &event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(event.object());
+    if (!widget)
+        return true;
+    if (windowsBeingBuilt > 0 && !widget->window()->isVisible())
+        return false;
+    switch (event.type()) {
+    case QAccessible::Focus:
+        focusTold = focusHolder(widget);
+        return true;
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
+        return !qobject_cast<const QLineEdit *>(widget) ||
+               (widget->hasFocus() && focusTold == focusHolder(widget));
+    default:
         return true;
     }
-};
+}
+
+void tellAssistiveTechnology(QAccessibleEvent *event)
+{
+    if (!isTold(*event))
+        return;
+    // Qt hands an event to the platform's bridge only where no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellAssistiveTechnology);
+}
 
 } // namespace
 
@@ -344,7 +387,17 @@ void installAccessibleInterfaces()
         return;
     installed = true;
     QAccessible::installFactory(accessibleInterfaceFor);
-    qApp->installEventFilter(new EmptyBoxFocusedPlainly(qApp));
+    QAccessible::installUpdateHandler(tellAssistiveTechnology);
+}
+
+WindowsBeingBuilt::WindowsBeingBuilt()
+{
+    ++windowsBeingBuilt;
+}
+
+WindowsBeingBuilt::~WindowsBeingBuilt()
+{
+    --windowsBeingBuilt;
 }
 
 } // namespace controls

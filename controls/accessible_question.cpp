@@ -19,6 +19,11 @@ void describeAnswer(QWidget *answer, const QString &name, const QString &descrip
     answer->setAccessibleDescription(description);
 }
 
+void describeTypedAnswer(QWidget *answer, const Memo &question, const QString &unit)
+{
+    describeAnswer(answer, questionText(question), QStringLiteral("Единица ответа: ") + unit);
+}
+
 void nameGroup(QWidget *group, const QString &question)
 {
     group->setAccessibleName(question);

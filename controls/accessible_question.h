@@ -13,9 +13,12 @@ class Memo;
 QString questionText(const Memo &question);
 
 // Tells a screen reader what an answer control is for: `name` is what it is called (left as the
-// control's own caption when empty) and the question, with the unit of the answer if any, is its
-// description.
+// control's own caption when empty) and `description` says which question it answers.
 void describeAnswer(QWidget *answer, const QString &name, const QString &description);
+
+// Tells a screen reader what a typed answer is for, each once: the box is named by its question
+// and described by the unit the answer is typed in.
+void describeTypedAnswer(QWidget *answer, const Memo &question, const QString &unit);
 
 // Names a group of answer controls after its question; the controls say only their captions.
 void nameGroup(QWidget *group, const QString &question);

@@ -83,12 +83,13 @@ void placeBoxesOverBlanks(const ScoreLine &line)
 
 void showScore(const ScoreLine &line, const QString &countText, const QString &percentText)
 {
-    // A screen reader announces the sentence as it appears, saying it with both results; the
-    // boxes, the count box focused once the check button is disabled, say it again on Tab.
+    // A screen reader announces the sentence as it appears, saying it with both results and that
+    // the check button, disabled, leaves the Tab order; the focus then moves on to the count box,
+    // which, like the percent box, says only its own name and figure.
     const QString said = sentenceWithResults(line.sentence->text(), {countText, percentText});
-    line.sentence->setAccessibleName(said);
-    line.countBox->setAccessibleDescription(said);
-    line.percentBox->setAccessibleDescription(said);
+    line.sentence->setAccessibleName(said +
+                                     QStringLiteral(". Кнопка «%1» недоступна до «Начать заново».")
+                                         .arg(line.checkButton->text()));
     line.countBox->setText(countText);
     line.percentBox->setText(percentText);
     line.sentence->setVisible(true);

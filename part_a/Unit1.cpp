@@ -10,7 +10,9 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent) : controls::FormWindow(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget *parent)
+    : controls::FormWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+      cleared(new controls::Announcement(this))
 {
     ui->setupUi(this);
     setUpFrame();
@@ -34,8 +36,9 @@ void TForm1::describeAnswersForScreenReaders()
     nameGroup(ui->RadioGroup2, questionText(*ui->Memo2));
     nameGroup(ui->RadioGroup3, questionText(*ui->Memo3));
 
-    // Each instrument list is named after the instrument in its row of the question.
-    const QString matching = questionText(*ui->Memo4);
+    // Each instrument list is named after the instrument in its row of the question and says the
+    // question's first line; the whole table is the question's own stop, next after list А.
+    const QString matching = ui->Memo4->lines().value(0).simplified();
     describeAnswer(ui->ComboBox1, QStringLiteral("А) Спидометр"), matching);
     describeAnswer(ui->ComboBox2, QStringLiteral("Б) Мензурка"), matching);
     describeAnswer(ui->ComboBox3, QStringLiteral("В) Термометр"), matching);
@@ -51,9 +54,7 @@ void TForm1::describeAnswersForScreenReaders()
     for (QCheckBox *box : {ui->CheckBox5, ui->CheckBox6})
         describeAnswer(box, {}, questionText(*ui->Memo7));
 
-    const QString tension = questionText(*ui->Memo8);
-    describeAnswer(ui->Edit1, tension,
-                   tension + QStringLiteral(" Единица ответа: ") + ui->Label4->text());
+    controls::describeTypedAnswer(ui->Edit1, *ui->Memo8, ui->Label4->text());
 
     nameGroup(ui->Question9, questionText(*ui->Memo9));
     for (controls::RadioButton *button :
@@ -109,6 +110,7 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     reset();
+    cleared->say(controls::answersClearedText());
 }
 
 void TForm1::closeRequested()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/announcement.h"
 #include "controls/form_window.h"
 #include "controls/score_line.h"
 #include "part_a/answer_key.h"
@@ -48,6 +49,8 @@ private:
     controls::ScoreLine scoreLine() const;
 
     const std::unique_ptr<Ui::TForm1> ui;
+    // Tells a screen reader that «Начать заново» has cleared the answers.
+    controls::Announcement *const cleared;
     std::int32_t CorrectCount = 0;
 };
 

@@ -14,7 +14,8 @@
 TForma2 *Forma2 = nullptr;
 
 TForma2::TForma2(QWidget *parent)
-    : controls::FormWindow(parent), ui(std::make_unique<Ui::TForma2>())
+    : controls::FormWindow(parent), ui(std::make_unique<Ui::TForma2>()),
+      cleared(new controls::Announcement(this))
 {
     ui->setupUi(this);
     setUpFrame();
@@ -30,14 +31,9 @@ TForma2::~TForma2() = default;
 
 void TForma2::describeAnswersForScreenReaders()
 {
-    using controls::describeAnswer;
-    using controls::questionText;
-    const QString unit = QStringLiteral(" Единица ответа: ");
-    const QString heat = questionText(*ui->Memo1);
-    describeAnswer(ui->Edit1, heat, heat + unit + ui->Label2->text());
-    const QString voltage = questionText(*ui->Memo2);
-    describeAnswer(ui->Edit2, voltage, voltage + unit + ui->Label3->text());
-    controls::nameGroup(ui->Question3, questionText(*ui->Memo3));
+    controls::describeTypedAnswer(ui->Edit1, *ui->Memo1, ui->Label2->text());
+    controls::describeTypedAnswer(ui->Edit2, *ui->Memo2, ui->Label3->text());
+    controls::nameGroup(ui->Question3, controls::questionText(*ui->Memo3));
 }
 
 void TForma2::button1Click()
@@ -66,6 +62,7 @@ controls::ScoreLine TForma2::scoreLine() const
 void TForma2::Button2Click()
 {
     reset();
+    cleared->say(controls::answersClearedText());
 }
 
 void TForma2::Button3Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/announcement.h"
 #include "controls/form_window.h"
 #include "controls/score_line.h"
 
@@ -42,6 +43,8 @@ private:
     controls::ScoreLine scoreLine() const;
 
     const std::unique_ptr<Ui::TForma2> ui;
+    // Tells a screen reader that «Начать заново» has cleared the answers.
+    controls::Announcement *const cleared;
     std::int32_t CorrectCount = 0;
 };
 

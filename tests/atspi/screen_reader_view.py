@@ -127,12 +127,16 @@ class Events:
         self.focus_count = 0
         self.shown = []  # (role, name) of each object that showed, in order
         self.text_events = []  # ("focus", "caret" or "selection", object), in order
+        self.property_changes = []  # objects whose name or description changed, in order
         self._listeners = []
         self._listen("object:state-changed:focused", self._on_focus)
         self._listen("object:state-changed:showing", self._on_showing)
         self._listen("object:text-caret-moved", lambda e: self.text_events.append(("caret", e.source)))
         self._listen("object:text-selection-changed",
                      lambda e: self.text_events.append(("selection", e.source)))
+        for changed in ("accessible-name", "accessible-description"):
+            self._listen("object:property-change:" + changed,
+                         lambda e: self.property_changes.append(e.source))
 
     def _listen(self, event_type, callback):
         listener = Atspi.EventListener.new(callback)
@@ -246,10 +250,14 @@ def walk(title, expected):
             fail("%s: the description does not start with %r" % (where, description))
         if labels(stop) != label:
             fail("%s: labelled by %r, not %r" % (where, labels(stop), label))
+        said_twice = stop.get_name() and stop.get_description() and (
+            stop.get_name() in stop.get_description() or stop.get_description() in stop.get_name())
+        if said_twice:
+            fail("%s: the name and the description say the same" % where)
     first = tab_to_next(stop)
     if describe(first) != seen[0]:
         fail("%r: after the last stop Tab goes to %s, not back to the first" % (title, describe(first)))
-    ok("%r: %d focus stops, each says what it is and its question" % (title, len(expected)))
+    ok("%r: %d focus stops, each says what it is and its question, once" % (title, len(expected)))
     return window
 
 
@@ -296,6 +304,24 @@ def all_objects(obj):
         yield from all_objects(child)
 
 
+def window_of(obj):
+    while obj and obj.get_role() not in (Atspi.Role.FRAME, Atspi.Role.DIALOG):
+        obj = obj.get_parent()
+    return obj.get_name() if obj else None
+
+
+def start_up_is_quiet(first):
+    """While the program builds its windows behind the name prompt, a screen reader is told
+    nothing of them: it reads them when they show. Reports from there queued up ahead of the
+    menu's greeting."""
+    eventually(lambda: frame("Физика.Тест."), "no menu after the name prompt")
+    told = sorted({window_of(o) for o in EVENTS.property_changes[first:]} - {"Внимание"},
+                  key=str)
+    if told:
+        fail("building the windows told a screen reader of changes in %r" % told)
+    ok("building the windows behind the prompt tells a screen reader nothing of them")
+
+
 def menu():
     # The introduction, the two parts' texts and their buttons, the exit.
     stops = [
@@ -329,16 +355,17 @@ Q1 = "1.Какое количество теплоты"
 Q2 = "2.Транспортер"
 Q3 = "3.Водителю"
 RESULT_B = "К-во правильных ответов 3,что составляет 100.0% от общего числа вопросов"
+CHECK_DISABLED = "Кнопка «Узнать результат» недоступна до «Начать заново»."
 
 
 def part_b():
     press_focused_until("Часть B", "Пройти Часть B")
     walk("Часть B", [
         (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.TEXT, Q1, Q1, []),
+        (Atspi.Role.TEXT, Q1, "Единица ответа: Дж", []),
         (Atspi.Role.TEXT, "", None, []),
         (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.TEXT, Q2, Q2, []),
+        (Atspi.Role.TEXT, Q2, "Единица ответа: В", []),
         (Atspi.Role.RADIO_BUTTON, "Да", None, []),
         (Atspi.Role.PUSH_BUTTON, "Узнать результат", None, []),
         (Atspi.Role.PUSH_BUTTON, "Начать заново", None, []),
@@ -352,6 +379,7 @@ def part_b():
     entered_with_tab_is_announced(Q1)
     tab_until(Q1)
     type_text("659")
+    left_without_a_word(Q1)
     tab_until(Q2)
     type_text("380")
     tab_until("Да")
@@ -364,21 +392,28 @@ def part_b():
     pump(0.5)  # a second announcement would come with the first
     announced = EVENTS.shown[first:]
     notices = [n for (role, n) in announced if role == Atspi.Role.NOTIFICATION]
-    if notices != [RESULT_B]:
-        fail("the check announces %r, not %r" % (announced, RESULT_B))
+    if notices != [RESULT_B + ". " + CHECK_DISABLED]:
+        fail("the check announces %r, not the result and the disabled button" % announced)
     ok("the check announces %r" % notices[0])
     count = eventually(lambda: (lambda f: f if f and f.get_name().startswith("Количество") else None)(as_stop(EVENTS.latest_focus)),
                        "the focus is not on the count box after the check")
-    if said_text(count) != "3" or count.get_description() != RESULT_B:
+    # The sentence was just announced: the boxes say their own figures, not it again.
+    if said_text(count) != "3" or count.get_description():
         fail("the count box says %r, %r" % (said_text(count), count.get_description()))
     percent = tab_to_next(tab_to_next(tab_to_next(count)))
-    if percent.get_name() != "Процент правильных ответов" or said_text(percent) != "100.0":
+    if (percent.get_name() != "Процент правильных ответов" or said_text(percent) != "100.0"
+            or percent.get_description()):
         fail("Tab from the count box reaches %s reading %r" % (describe(percent), said_text(percent)))
     ok("Tab reads the result again: %r %r, %r %r" % (count.get_name(), said_text(count),
                                                     percent.get_name(), said_text(percent)))
+    entered_with_tab_is_announced(Q1)
 
     tab_until("Начать заново")
+    first = len(EVENTS.shown)
     key("space")
+    eventually(lambda: (Atspi.Role.NOTIFICATION, "Ответы стёрты.") in EVENTS.shown[first:],
+               "«Начать заново» announces nothing")
+    ok("«Начать заново» announces %r" % "Ответы стёрты.")
     tab_until(Q1)
     type_text("659")
     tab_until(Q2)
@@ -401,9 +436,9 @@ def part_b():
 
 
 def entered_with_tab_is_announced(name):
-    """Tabs into the empty box named `name` from the stop before it. A line edit selects its text
-    as it takes the focus: Orca announces the box only if it learns of the focus before it learns
-    of that selection and its caret."""
+    """Tabs into the box named `name`, empty or not, from the stop before it. A line edit selects
+    its text as it takes the focus: Orca announces the box once, and an empty one at all, only if
+    it learns of the focus before it learns of that selection and its caret."""
     box = tab_until(name)
     key("shift+Tab")
     eventually(lambda: as_stop(EVENTS.latest_focus) != box, "Shift+Tab stays on %r" % name)
@@ -414,7 +449,23 @@ def entered_with_tab_is_announced(name):
     told = [kind for kind, source in EVENTS.text_events[first:] if source == box]
     if told[0] != "focus":
         fail("entering %r with Tab tells a screen reader %r, the focus not first" % (name, told))
-    ok("entering the empty box %r with Tab tells its focus first: %r" % (name[:20], told))
+    ok("entering the box %r holding %r with Tab tells its focus first: %r"
+       % (name[:20], said_text(box), told))
+
+
+def left_without_a_word(name):
+    """Tabs on from the box named `name`, which holds the focus and a text: the box deselects its
+    text as it is left, which a screen reader would say ("Text unselected.") over the next stop."""
+    box = as_stop(EVENTS.latest_focus)
+    if not box.get_name().startswith(name):
+        fail("the focus is on %s, not %r" % (describe(box), name))
+    first = len(EVENTS.text_events)
+    tab_to_next(box)
+    pump(0.3)
+    told = [kind for kind, source in EVENTS.text_events[first:] if source == box]
+    if told:
+        fail("leaving %r tells a screen reader %r" % (name, told))
+    ok("leaving the answered box %r tells nothing of it" % name[:20])
 
 
 def part_a():
@@ -431,10 +482,10 @@ def part_a():
         (radio, "Увеличилась в 9 раз", None, []),
         (text, "", "Рисунок к вопросу 3: схема электрической цепи", []),
         (radio, "1", None, []),
-        (combo, "А) Спидометр", q4, ["А"]),
+        (combo, "А) Спидометр", q4, []),
         (text, "", None, []),
-        (combo, "Б) Мензурка", q4, ["Б"]),
-        (combo, "В) Термометр", q4, ["В"]),
+        (combo, "Б) Мензурка", q4, []),
+        (combo, "В) Термометр", q4, []),
         (text, "", "Портрет учёного-физика слева. Портрет учёного-физика посередине", []),
         (text, "", None, []),
         (check, "Эбонит", "6.Диэлектриками являются", []),
@@ -445,7 +496,7 @@ def part_a():
         (check, "Совершая механическую работу", "7.Внутренню", []),
         (check, "Теплопередачей", "7.", []),
         (text, "", None, []),
-        (text, "8.Чему равна сила", "8.Чему равна сила", []),
+        (text, "8.Чему равна сила", "Единица ответа: Н", []),
         (text, "", "Рисунок к вопросу 9: четыре графика", []),
         (radio, "График 1", None, []),
         (combo, "Левый портрет", q5, []),
@@ -480,9 +531,11 @@ def part_a():
     type_text("3")
     eventually(lambda: Atspi.Text.get_text(instrument.get_child_at_index(1), 0, -1) == "3",
                "typing 3 does not choose an item of list А")
-    if instrument.get_name() != "А) Спидометр" or labels(instrument) != ["А"]:
+    if instrument.get_name() != "А) Спидометр" or labels(instrument):
         fail("once answered, list А is %s labelled by %r" % (describe(instrument), labels(instrument)))
-    ok("once answered, list А keeps its name and its label")
+    if instrument.get_description() != q4:
+        fail("list А says %r, more than its question's heading" % instrument.get_description())
+    ok("once answered, list А keeps its name, no label takes its place, the table is not repeated")
     tab_until("В меню")
     key("space")
     eventually(lambda: not frame("Часть А"), "«В меню» does not hide part A")
@@ -506,6 +559,7 @@ def main():
         pass
     eventually(program, "the program does not show on the accessibility bus")
     name_prompt()
+    start_up_is_quiet(0)
     menu()
     part_b()
     part_a()

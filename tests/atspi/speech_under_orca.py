@@ -105,13 +105,18 @@ RESULT_B = "К-во правильных ответов 3,что составл�
 BOX = r"(^| \| )%s[^|]* text\."
 
 
-def name_prompt():
-    said = settle(0)
+def name_prompt(first):
+    said = settle(first)
     print("%-16s %s" % ("(start)", said))
     expect(said, "Внимание dialog", "Введите Ваше имя text", "Ульвир")
     ok("the prompt: the box is named by its label and read whole")
-    expect(press("Return"), "Физика.Тест. frame", "Привет Ульвир.")
-    ok("the menu says its title and the greeting as it opens")
+    # A key pressed while the program builds its windows does not cost the learner the greeting.
+    first = len(utterances())
+    subprocess.run(["xdotool", "key", "Return", "shift"], check=True, timeout=WAIT_SECONDS)
+    said = settle(first)
+    print("%-16s %s" % ("Return shift", said), flush=True)
+    expect(said, "Физика.Тест. frame", "Привет Ульвир.")
+    ok("the menu says its title and the greeting as it opens, a key pressed meanwhile")
 
 
 def menu():
@@ -136,13 +141,15 @@ def part_b():
     press("space")
     tab_until("Узнать результат push button")
     said = press("space")
-    expect(said, "notification " + RESULT_B)
+    expect(said, "notification " + RESULT_B + ". Кнопка «Узнать результат» недоступна")
     ok("the check is announced at once: %s" % said)
     expect(tab_until("Процент правильных ответов"), "100.0")
     ok("Tab reads the result again")
 
     tab_until("Начать заново push button")
-    press("space")
+    said = press("space")
+    expect(said, "Ответы стёрты")
+    ok("«Начать заново» is announced: %s" % said)
     tab_until(BOX % Q1)
     press(text="659")
     tab_until(BOX % Q2)
@@ -166,9 +173,9 @@ def part_a():
                ["read only text"], ["2.Скорость", "panel", "radio button"],
                ["read only text", "Рисунок к вопросу 3: схема электрической цепи"],
                ["3.На рисунке", "panel", "1", "radio button"],
-               # Orca names a list by its label, the letter beside it; the question follows.
-               ["А editable combo box", q4], ["read only text"], ["Б editable combo box", q4],
-               ["В editable combo box", q4],
+               # A list says its row of the table and the question's heading, not the table.
+               ["А) Спидометр editable combo box", q4], ["read only text"],
+               ["Б) Мензурка editable combo box", q4], ["В) Термометр editable combo box", q4],
                ["read only text", "Портрет учёного-физика слева"], ["read only text"],
                ["Эбонит", "check box", "6.Диэлектриками"], ["Почва", "check box"],
                ["Резина", "check box"], ["Медь", "check box"],
@@ -191,10 +198,12 @@ def main():
         if time.monotonic() > deadline:
             fail("Orca does not start")
         time.sleep(0.1)
-    # The program is started once this file exists (see program_over_atspi.sh).
+    # The program is started once this file exists (see program_over_atspi.sh); what Orca says
+    # of it comes after Orca's own start.
+    started = len(utterances())
     with open(os.environ["ATSPI_LISTENING"], "w"):
         pass
-    name_prompt()
+    name_prompt(started)
     menu()
     part_b()
     part_a()

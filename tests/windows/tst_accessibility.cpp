@@ -26,6 +26,8 @@ private Q_SLOTS:
     void menuSaysTheGreeting();
     void resultIsAnnouncedAndReadAgain_data();
     void resultIsAnnouncedAndReadAgain();
+    void clearingIsAnnounced_data();
+    void clearingIsAnnounced();
     void listsKeepTheirNameOnceAnswered_data();
     void listsKeepTheirNameOnceAnswered();
     void textBoxesReportOneAttributeRun();
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void windowsAreFramesWithoutDecoration();
     void picturesDescribeWithoutGivingAnswers_data();
     void picturesDescribeWithoutGivingAnswers();
+    void graphsAreDescribedAlike();
 };
 
 namespace {
@@ -50,6 +53,32 @@ QString accessibleText(QObject *object, QAccessible::Text text)
     return accessible(object)->text(text);
 }
 
+// Records whether `watched`, hidden now or later, is shown afterwards: a notification's
+// appearance, which a screen reader announces.
+class HideAndShowSpy : public QObject
+{
+public:
+    HideAndShowSpy(QWidget *watched, bool *appeared)
+        : m_appeared(appeared), m_hidden(watched->isHidden())
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_hidden = true;
+        else if (event->type() == QEvent::Show && m_hidden)
+            *m_appeared = true;
+        return false;
+    }
+
+private:
+    bool *m_appeared;
+    bool m_hidden;
+};
+
 } // namespace
 
 void AccessibilityTest::answerControlsSayWhatIsAsked_data()
@@ -64,10 +93,11 @@ void AccessibilityTest::answerControlsSayWhatIsAsked_data()
                         const QString &start, const QString &end = {}) {
         QTest::newRow(tag) << window << QString::fromLatin1(control) << name << start << end;
     };
+    // The lists of question 4 say the question's heading, not its whole table.
     row("A q4 list А", Window::PartA, "ComboBox1", QStringLiteral("А) Спидометр"),
-        QStringLiteral("4.Установите"));
+        QStringLiteral("4.Установите"), QStringLiteral("соответствие"));
     row("A q4 list В", Window::PartA, "ComboBox3", QStringLiteral("В) Термометр"),
-        QStringLiteral("4.Установите"));
+        QStringLiteral("4.Установите"), QStringLiteral("соответствие"));
     row("A q5 left portrait", Window::PartA, "ComboBox4", QStringLiteral("Левый портрет"),
         QStringLiteral("5.Установите"));
     row("A q5 right portrait", Window::PartA, "ComboBox6", QStringLiteral("Правый портрет"),
@@ -76,12 +106,14 @@ void AccessibilityTest::answerControlsSayWhatIsAsked_data()
         QStringLiteral("6.Диэлектриками являются"));
     row("A q7 box", Window::PartA, "CheckBox6", QStringLiteral("Теплопередачей"),
         QStringLiteral("7.Внутренню"));
+    // A typed answer is named by its question and described by its unit.
+    const QString unit = QStringLiteral("Единица ответа: ");
     row("A q8 box", Window::PartA, "Edit1", QStringLiteral("8.Чему равна сила натяжениятроса"),
-        QStringLiteral("8.Чему равна"), QStringLiteral("Н"));
+        unit + QStringLiteral("Н"), unit + QStringLiteral("Н"));
     row("B q1 box", Window::PartB, "Edit1", QStringLiteral("1.Какое количество теплоты"),
-        QStringLiteral("1.Какое количество"), QStringLiteral("Дж"));
+        unit + QStringLiteral("Дж"), unit + QStringLiteral("Дж"));
     row("B q2 box", Window::PartB, "Edit2", QStringLiteral("2.Транспортер"),
-        QStringLiteral("2.Транспортер"), QStringLiteral("В"));
+        unit + QStringLiteral("В"), unit + QStringLiteral("В"));
     row("menu part A", Window::Menu, "Button1", QStringLiteral("Пройти Часть A"), {});
     row("menu part B", Window::Menu, "Button2", QStringLiteral("Пройти Часть B"), {});
 }
@@ -105,6 +137,9 @@ void AccessibilityTest::answerControlsSayWhatIsAsked()
     QVERIFY2(description.endsWith(descriptionEnd), qPrintable(description));
     // The memo's line breaks are gone: a reader says the question as one sentence.
     QVERIFY(!description.contains(QLatin1Char('\n')));
+    // Each thing once: what the name says, the description does not say again.
+    QVERIFY2(description.isEmpty() || !description.contains(actualName), qPrintable(description));
+    QVERIFY2(description.isEmpty() || !actualName.contains(description), qPrintable(actualName));
 }
 
 void AccessibilityTest::radioButtonsSayTheirQuestionOnce_data()
@@ -243,17 +278,50 @@ void AccessibilityTest::resultIsAnnouncedAndReadAgain()
     QWidget *sentenceLabel = control<QWidget>(form, sentence.constData());
     QVERIFY(sentenceLabel->isVisible());
     QCOMPARE(accessible(sentenceLabel)->role(), QAccessible::Notification);
-    QCOMPARE(accessibleText(sentenceLabel, QAccessible::Name), said);
-    // The focus is on the count box; it and the percent box say the result again on Tab.
+    // It also says that the check button, which had the focus, has left the Tab order.
+    QCOMPARE(accessibleText(sentenceLabel, QAccessible::Name),
+             said + QStringLiteral(". Кнопка «Узнать результат» недоступна до «Начать заново»."));
+    // The focus is on the count box; it and the percent box say their figures again on Tab,
+    // without the sentence just announced.
     QWidget *count = control<QWidget>(form, countBox.constData());
     QCOMPARE(form.focusWidget(), count);
     QCOMPARE(accessibleText(count, QAccessible::Name),
              QStringLiteral("Количество правильных ответов"));
-    QCOMPARE(accessibleText(count, QAccessible::Description), said);
+    QCOMPARE(accessibleText(count, QAccessible::Description), QString());
     QWidget *percent = control<QWidget>(form, percentBox.constData());
     QCOMPARE(accessibleText(percent, QAccessible::Name),
              QStringLiteral("Процент правильных ответов"));
-    QCOMPARE(accessibleText(percent, QAccessible::Description), said);
+    QCOMPARE(accessibleText(percent, QAccessible::Description), QString());
+}
+
+void AccessibilityTest::clearingIsAnnounced_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QByteArray>("startAgain");
+    QTest::newRow("part A") << Window::PartA << QByteArray("Button3");
+    QTest::newRow("part B") << Window::PartB << QByteArray("Button2");
+}
+
+void AccessibilityTest::clearingIsAnnounced()
+{
+    QFETCH(Window, window);
+    QFETCH(QByteArray, startAgain);
+    program().open(window);
+    QWidget &form = program().window(window);
+    auto *announcement = form.findChild<QWidget *>(QStringLiteral("Announcement"));
+    QVERIFY(announcement);
+    QVERIFY(announcement->isHidden());
+    // A notification, said as it appears, again at every press; it takes no room on the screen.
+    for (int press = 0; press < 2; ++press) {
+        bool appeared = false;
+        HideAndShowSpy spy(announcement, &appeared);
+        click(control<QAbstractButton>(form, startAgain.constData()));
+        QVERIFY(appeared);
+        QVERIFY(announcement->isVisible());
+        QCOMPARE(accessible(announcement)->role(), QAccessible::Notification);
+        QCOMPARE(accessibleText(announcement, QAccessible::Name), QStringLiteral("Ответы стёрты."));
+        QVERIFY(announcement->size().isEmpty());
+    }
 }
 
 void AccessibilityTest::listsKeepTheirNameOnceAnswered_data()
@@ -261,13 +329,13 @@ void AccessibilityTest::listsKeepTheirNameOnceAnswered_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("label"); // the visible letter beside the list, if any
+    // Lists with the letter of their row beside them, and one with no label.
     QTest::newRow("А") << QStringLiteral("ComboBox1") << QStringLiteral("3")
-                       << QStringLiteral("А) Спидометр") << QStringLiteral("А");
+                       << QStringLiteral("А) Спидометр");
     QTest::newRow("В") << QStringLiteral("ComboBox3") << QStringLiteral("1")
-                       << QStringLiteral("В) Термометр") << QStringLiteral("В");
+                       << QStringLiteral("В) Термометр");
     QTest::newRow("middle portrait") << QStringLiteral("ComboBox5") << QStringLiteral("Гей")
-                                     << QStringLiteral("Средний портрет") << QString();
+                                     << QStringLiteral("Средний портрет");
 }
 
 void AccessibilityTest::listsKeepTheirNameOnceAnswered()
@@ -275,7 +343,6 @@ void AccessibilityTest::listsKeepTheirNameOnceAnswered()
     QFETCH(QString, list);
     QFETCH(QString, typed);
     QFETCH(QString, name);
-    QFETCH(QString, label);
     auto *box = program().window(Window::PartA).findChild<controls::CompletingComboBox *>(list);
     QVERIFY(box);
     typeText(box->lineEdit(), typed);
@@ -285,10 +352,8 @@ void AccessibilityTest::listsKeepTheirNameOnceAnswered()
     QCOMPARE(iface->role(), QAccessible::ComboBox);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Value), box->currentText());
-    QStringList labels;
-    for (const auto &relation : iface->relations(QAccessible::Label))
-        labels << relation.first->text(QAccessible::Name);
-    QCOMPARE(labels, label.isEmpty() ? QStringList() : QStringList{label});
+    // A screen reader would say a label (the letter beside the list) in place of the name.
+    QVERIFY(iface->relations(QAccessible::Label).isEmpty());
 }
 
 void AccessibilityTest::textBoxesReportOneAttributeRun()
@@ -391,6 +456,24 @@ void AccessibilityTest::picturesDescribeWithoutGivingAnswers()
         QVERIFY(!said.contains(portraitList->itemText(i).trimmed()));
     for (const char *giveaway : {"амперметр", "вольтметр", "скорост"})
         QVERIFY(!said.contains(QString::fromUtf8(giveaway), Qt::CaseInsensitive));
+}
+
+void AccessibilityTest::graphsAreDescribedAlike()
+{
+    // Every graph by the same measures, so that a learner compares them as a sighted one does;
+    // a word for how steep one line is would point at the answer.
+    const QString said = accessibleText(
+        program().window(Window::PartA).findChild<QWidget *>(QStringLiteral("Image5")),
+        QAccessible::Description);
+    static const QRegularExpression graph(
+        QStringLiteral("График (\\d): в начале (минус )?\\d+, в конце (минус )?\\d+\\."));
+    QStringList numbers;
+    for (auto match = graph.globalMatch(said); match.hasNext();)
+        numbers << match.next().captured(1);
+    QCOMPARE(numbers, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                   QStringLiteral("4")}));
+    for (const char *slope : {"крут", "полог", "быстр", "медлен", "наклон", "вверх", "вниз"})
+        QVERIFY2(!said.contains(QString::fromUtf8(slope), Qt::CaseInsensitive), slope);
 }
 
 QTEST_MAIN(AccessibilityTest)
