@@ -9,14 +9,31 @@
 
 namespace controls {
 
+namespace {
+
+// One box for each window it stands over, kept with the window and shown again each time. A new
+// box would take a palette of its own, and Qt's style keeps what it draws in a cache keyed by the
+// palette: every box left the pictures of its frame and its button there, some kilobytes a time,
+// until the cache's 10 MB were full.
+QMessageBox &boxOver(QWidget *owner)
+{
+    const QString name = QStringLiteral("InvalidAnswerMessage");
+    if (auto *box = owner->findChild<QMessageBox *>(name, Qt::FindDirectChildrenOnly))
+        return *box;
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                                QStringLiteral("Введен нечисловой ответ"), QMessageBox::Ok, owner);
+    box->setObjectName(name);
+    box->setWindowModality(Qt::ApplicationModal);
+    disarmDrawnTitleButtons(*box);
+    return *box;
+}
+
+} // namespace
+
 void showInvalidAnswerMessage(QWidget *owner, QWidget *answerInError)
 {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
-                    QStringLiteral("Введен нечисловой ответ"), QMessageBox::Ok, owner);
-    box.setObjectName(QStringLiteral("InvalidAnswerMessage"));
-    box.setWindowModality(Qt::ApplicationModal);
-    disarmDrawnTitleButtons(box);
+    QMessageBox &box = boxOver(owner);
     const ModalRecall recall(box);
     box.exec();
     if (previouslyActive)

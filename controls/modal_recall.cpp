@@ -88,11 +88,12 @@ bool ModalRecall::eventFilter(QObject *watched, QEvent *event)
 
 void ModalRecall::later(void (*bringBack)(QWidget &box))
 {
-    // After the event: Qt is in the middle of handling it. The box is the context, so nothing
-    // runs once it is gone.
+    // After the event: Qt is in the middle of handling it. This object is the context, so nothing
+    // runs once the box is no longer shown modally: a box kept for later would be brought back
+    // by the activation of its window as the learner dismisses it.
     QWidget *box = &m_box;
     QMetaObject::invokeMethod(
-        box, [box, bringBack] { bringBack(*box); }, Qt::QueuedConnection);
+        this, [box, bringBack] { bringBack(*box); }, Qt::QueuedConnection);
 }
 
 } // namespace controls

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing and builds in Release, then, on an Xvfb display of its own, measures
 # the program's start-up and memory against a bare Qt window, times the work behind a click and
-# how long the event loop is held up once a huge text has been pasted into a box.
+# how long the event loop is held up once a huge text has been pasted into a box, and how much
+# memory rounds of a learner's work add.
 # Ends with one table of the figures against their goals (Markdown, ready for the README).
 #
 #   scripts/bench.sh [RUNS]    RUNS start-up runs of the program and of the bare window (20)
@@ -22,7 +23,7 @@ testing=()
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_BENCHMARKS=ON "${testing[@]}" \
   >/dev/null
 cmake --build "$build" --target fiztest bare_window startup_watcher click_work \
-  paste_responsiveness >&2
+  paste_responsiveness round_memory >&2
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -66,6 +67,8 @@ echo "The work behind a click" >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/click_work" >>"$work/rows"
 echo "Responsiveness after a huge paste" >&2
 "$build/bench/paste_responsiveness" >>"$work/rows"
+echo "Memory over rounds of both parts, the «Ошибка» box included" >&2
+"$build/bench/round_memory" >>"$work/rows"
 
 # shellcheck source=/dev/null
 os=$(. /etc/os-release && echo "$PRETTY_NAME")

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void initTestCase();
     void showsModalErrorAndRestoresActiveWindow_data();
     void showsModalErrorAndRestoresActiveWindow();
+    void showsTheSameBoxEachTime();
 };
 
 void InvalidAnswerMessageTest::initTestCase()
@@ -135,6 +137,33 @@ void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
     WAIT_COMPARE(QApplication::activeWindow(), &active);
     // The answer in error holds its window's focus, given as soon as that window is active.
     QCOMPARE(owner.focusWidget(), &owner.answer());
+}
+
+void InvalidAnswerMessageTest::showsTheSameBoxEachTime()
+{
+    // Qt's style caches what it draws under the palette it draws with: a box of its own for each
+    // message, with a palette of its own, would leave more in that cache every time, for as long
+    // as the program runs.
+    ButtonWindow owner(QStringLiteral("owner"), {100, 100});
+    showActive(owner);
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QList<QPointer<QMessageBox>> shown;
+    QList<qint64> palettes;
+    for (int message = 0; message < 3; ++message) {
+        testing_support::whenModalAppears([&](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            if (!box)
+                return;
+            shown << box;
+            palettes << box->palette().cacheKey();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        controls::showInvalidAnswerMessage(&owner, &owner.answer());
+    }
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(shown[0] && shown[1] == shown[0] && shown[2] == shown[0]);
+    QCOMPARE(palettes, (QList<qint64>(3, palettes[0])));
+    QCOMPARE(owner.findChildren<QMessageBox *>().size(), 1);
 }
 
 QTEST_MAIN(InvalidAnswerMessageTest)
