@@ -2,6 +2,7 @@
 
 #include "assets/icon_sizes.h"
 #include "controls/accessibility.h"
+#include "controls/bounded_paste.h"
 #include "controls/design_fonts.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ void setUpApplicationLook(QApplication &app)
     font.setPixelSize(11);
     app.setFont(font);
     installAccessibleInterfaces();
+    boundPastes();
 }
 
 } // namespace controls

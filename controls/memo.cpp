@@ -63,14 +63,21 @@ void Memo::changeEvent(QEvent *event)
         useSystemBackground();
 }
 
-void Memo::insertFromMimeData(const QMimeData *source)
+void Memo::insertPasted(const QString &text)
 {
-    if (!source || isReadOnly())
+    if (isReadOnly())
         return;
     const QTextCursor caret = textCursor();
     const int length = document()->characterCount() - 1; // less the closing paragraph mark
     const int room = maxLength - length + caret.selectionEnd() - caret.selectionStart();
-    insertPlainText(source->text().left(std::max(room, 0)));
+    insertPlainText(text.left(std::max(room, 0)));
+}
+
+void Memo::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || isReadOnly())
+        return;
+    insertPasted(source->text());
     QMetaObject::invokeMethod(
         this, [this] { ensureCursorVisible(); }, Qt::QueuedConnection);
 }

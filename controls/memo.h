@@ -27,14 +27,18 @@ public:
     QStringList lines() const;
     void setLines(const QStringList &lines);
 
+    // Puts `text` in as a paste does: plain text at the caret, cut to the room left under
+    // maxLength; nothing in a read-only memo.
+    void insertPasted(const QString &text);
+
     // Hides QPlainTextEdit::setReadOnly, which leaves a read-only box selectable by the mouse
     // alone and so without a caret: the learner would not see that Tab has reached it.
     void setReadOnly(bool readOnly);
 
 protected:
     void changeEvent(QEvent *event) override;
-    // Dropped and pasted text goes in as plain text at the caret, cut to the room left under
-    // maxLength, and the caret is brought into view once the event is over. A drop inserts inside
+    // Dropped and pasted text goes in as insertPasted() puts it, and the caret is brought into
+    // view once the event is over. A drop inserts inside
     // an edit block, which holds back the layout of the changed line until the drop ends; bringing
     // the caret into view at once, as the base class does, then looks up a line the old layout
     // does not have and crashes (seen when a box one line high shows a later line of wrapped
