@@ -4,6 +4,7 @@
 // it was and the window answering. The holder is xclip.
 #include "controls/application_look.h"
 #include "controls/memo.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -129,7 +130,7 @@ void BoundedPasteTest::pastesWhatAnotherProgramOffers()
     QFETCH(QByteArray, offered);
     QFETCH(QString, pasted);
     const OtherHolder holder(offered);
-    QTRY_VERIFY(holder.holds());
+    WAIT_VERIFY(holder.holds());
     for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo),
                          static_cast<QWidget *>(m_list)})
         pressPaste(box);
@@ -142,7 +143,7 @@ void BoundedPasteTest::pastesWhatAnotherProgramOffers()
 void BoundedPasteTest::stoppedHolderLeavesTheBoxAsItWas()
 {
     OtherHolder holder("4000");
-    QTRY_VERIFY(holder.holds());
+    WAIT_VERIFY(holder.holds());
     holder.stop();
     for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo)})
         pressPaste(box);
@@ -157,7 +158,7 @@ void BoundedPasteTest::holderTooLateLeavesTheBoxAsItWas()
 {
     // Qt's own clipboard waits 5 s for an answer and would paste this one, 2 s late.
     OtherHolder holder("4000");
-    QTRY_VERIFY(holder.holds());
+    WAIT_VERIFY(holder.holds());
     holder.stop();
     holder.resumeAfter(2);
     pressPaste(m_answer);
