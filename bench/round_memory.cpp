@@ -5,7 +5,7 @@
 // resident set and the heap in use grow per round. The rows of the table go to standard output,
 // the details to standard error.
 //
-//   round_memory [ROUNDS]    (300 unless given; the first quarter is the warm-up)
+//   round_memory [ROUNDS]    (600 unless given; the first quarter is the warm-up)
 #include "app/menu.h"
 #include "app/program_windows.h"
 #include "bench/table_row.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int defaultRounds = 300;
+constexpr int defaultRounds = 600;
 // Less than this per round is measurement noise: a page of the resident set every few rounds.
 constexpr double goalBytesPerRound = 1024;
 

@@ -95,7 +95,7 @@ private:
 void BoundedPasteTest::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server");
+        QFAIL("runs on an X server only (paste_from_other_program.sh gives it one)");
     controls::setUpApplicationLook(*qApp);
     m_list->setEditable(true);
     m_answer->setGeometry(10, 10, 200, 24);
