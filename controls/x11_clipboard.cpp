@@ -100,6 +100,16 @@ private:
         }
     }
 
+    // The next event of `type`, waiting for it until `deadline`; null when none came in time.
+    Owned<xcb_generic_event_t> nextEvent(uint8_t type, Clock::time_point deadline)
+    {
+        for (;;) {
+            auto event = nextEvent(deadline);
+            if (!event || (event->response_type & ~0x80) == type)
+                return event;
+        }
+    }
+
     // Asks the clipboard's holder for its contents as `target` and gathers them into `bytes`.
     Answer convert(xcb_atom_t target, Clock::time_point deadline, QByteArray &bytes)
     {
@@ -111,11 +121,9 @@ private:
                               XCB_CURRENT_TIME);
         xcb_flush(m_connection);
         for (;;) {
-            const auto event = nextEvent(deadline);
+            const auto event = nextEvent(XCB_SELECTION_NOTIFY, deadline);
             if (!event)
                 return Answer::Late;
-            if ((event->response_type & ~0x80) != XCB_SELECTION_NOTIFY)
-                continue;
             const auto &notify =
                 *reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
             if (notify.requestor != m_window || notify.selection != m_clipboard)
@@ -140,11 +148,9 @@ private:
     {
         bytes.clear();
         for (;;) {
-            const auto event = nextEvent(deadline);
+            const auto event = nextEvent(XCB_PROPERTY_NOTIFY, deadline);
             if (!event)
                 return Answer::Late;
-            if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-                continue;
             const auto &change =
                 *reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
             if (change.window != m_window || change.atom != m_property ||
