@@ -200,6 +200,8 @@ def said_text(obj):
 
 
 def describe(obj):
+    if obj is None:
+        return "nothing"
     return "%s %r (%r)" % (obj.get_role_name(), obj.get_name(), obj.get_description())
 
 
@@ -425,7 +427,7 @@ def part_b():
     key("Return")
     eventually(lambda: not frame_or_dialog("Ошибка"), "«Ошибка» stays after Return")
     back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(Q2) else None)(as_stop(EVENTS.latest_focus)),
-                      "after «Ошибка» the focus is on %s, not the voltage box" % describe(focused()))
+                      "after «Ошибка» the focus does not come back to the voltage box")
     if said_text(back) != "380,0":
         fail("the voltage box now reads %r" % said_text(back))
     ok("after «Ошибка» the focus is on the answer in error, unchanged: %r" % said_text(back))
