@@ -1,7 +1,7 @@
 #include "controls/bounded_paste.h"
 
 #include "controls/memo.h"
-#include "controls/x11_clipboard.h"
+#include "desktop/x11_clipboard.h"
 
 #include <QApplication>
 #include <QClipboard>

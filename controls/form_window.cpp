@@ -2,10 +2,10 @@
 
 #include "controls/answer_group.h"
 #include "controls/design_fonts.h"
-#include "controls/drawn_title_buttons.h"
-#include "controls/frame_hints.h"
 #include "controls/screen_fit.h"
 #include "controls/system_colors.h"
+#include "desktop/drawn_title_buttons.h"
+#include "desktop/frame_hints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -59,7 +59,7 @@ FormWindow::~FormWindow()
 
 void FormWindow::setUpFrame()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Window | fixedFrameFlags(TitleButtons::None));
     applySystemBackground(this);
     const double scale = layoutScale(property(fontPixelsProperty).toInt(), this);
     if (scale != 1.0) {

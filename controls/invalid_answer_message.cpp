@@ -1,7 +1,8 @@
 #include "controls/invalid_answer_message.h"
 
-#include "controls/drawn_title_buttons.h"
-#include "controls/modal_recall.h"
+#include "desktop/drawn_title_buttons.h"
+#include "desktop/frame_hints.h"
+#include "desktop/modal_recall.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,6 +25,7 @@ QMessageBox &boxOver(QWidget *owner)
                                 QStringLiteral("Введен нечисловой ответ"), QMessageBox::Ok, owner);
     box->setObjectName(name);
     box->setWindowModality(Qt::ApplicationModal);
+    useFixedMessageBoxFrame(*box);
     disarmDrawnTitleButtons(*box);
     return *box;
 }

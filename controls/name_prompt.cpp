@@ -1,10 +1,10 @@
 #include "controls/name_prompt.h"
 
 #include "controls/design_fonts.h"
-#include "controls/drawn_title_buttons.h"
-#include "controls/frame_extents.h"
-#include "controls/frame_hints.h"
 #include "controls/mul_div.h"
+#include "desktop/drawn_title_buttons.h"
+#include "desktop/frame_extents.h"
+#include "desktop/frame_hints.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -22,8 +22,7 @@ constexpr int dialogFontPixels = 11;
 
 NamePrompt::NamePrompt(const QString &caption, const QString &prompt, const QString &defaultText,
                        QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | fixedFrameFlags(TitleButtons::CloseOnly)),
       m_defaultText(defaultText), m_prompt(new QLabel(prompt, this)), m_edit(new QLineEdit(this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this)),
       m_cancel(new QPushButton(QStringLiteral("Cancel"), this))

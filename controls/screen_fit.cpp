@@ -1,6 +1,6 @@
 #include "controls/screen_fit.h"
 
-#include "controls/frame_extents.h"
+#include "desktop/frame_extents.h"
 
 #include <QApplication>
 #include <QComboBox>

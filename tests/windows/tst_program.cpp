@@ -1,8 +1,8 @@
 // The program as a whole: how it ends, what the desktop calls it, the frames of its windows and
 // the two test windows working side by side.
-#include "app/display_choice.h"
 #include "app/menu.h"
 #include "app/taskbar_title.h"
+#include "desktop/linux/display_choice.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"

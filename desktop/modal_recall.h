@@ -14,7 +14,8 @@ namespace controls {
 // other window of the program (a click, the task bar) brings the box and its window back,
 // restored and active. On X11 the click itself is seen; on Wayland the activation of another
 // window of the program, and the box is shown anew, the only way back for a minimised Wayland
-// window. Elsewhere (the offscreen platform) it does nothing.
+// window. Elsewhere it does nothing: Windows keeps an owned box with its owner itself, and the
+// offscreen platform minimises nothing.
 class ModalRecall : public QObject, public QAbstractNativeEventFilter
 {
 public:

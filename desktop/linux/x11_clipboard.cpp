@@ -1,4 +1,4 @@
-#include "controls/x11_clipboard.h"
+#include "desktop/x11_clipboard.h"
 
 #include <xcb/xcb.h>
 

@@ -1,6 +1,6 @@
-#include "controls/drawn_title_buttons.h"
+#include "desktop/drawn_title_buttons.h"
 
-#include "controls/show_anew.h"
+#include "desktop/linux/show_anew.h"
 
 #include <QEvent>
 #include <QGuiApplication>

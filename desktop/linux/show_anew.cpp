@@ -1,4 +1,4 @@
-#include "controls/show_anew.h"
+#include "desktop/linux/show_anew.h"
 
 #include <QWidget>
 #include <QWindow>

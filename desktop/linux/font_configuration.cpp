@@ -1,4 +1,4 @@
-#include "app/font_configuration.h"
+#include "desktop/linux/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "controls/frame_extents.h"
+#include "desktop/frame_extents.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,6 +1,6 @@
-#include "controls/modal_recall.h"
+#include "desktop/modal_recall.h"
 
-#include "controls/show_anew.h"
+#include "desktop/linux/show_anew.h"
 
 #include <QApplication>
 #include <QEvent>

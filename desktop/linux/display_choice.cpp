@@ -1,4 +1,4 @@
-#include "app/display_choice.h"
+#include "desktop/linux/display_choice.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,4 +1,4 @@
-#include "controls/frame_hints.h"
+#include "desktop/frame_hints.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -36,6 +36,14 @@ xcb_atom_t motifHintsAtom(xcb_connection_t *connection)
 }
 
 } // namespace
+
+Qt::WindowFlags fixedFrameFlags(TitleButtons buttons)
+{
+    const Qt::WindowFlags caption = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return buttons == TitleButtons::CloseOnly ? caption | Qt::WindowCloseButtonHint : caption;
+}
+
+void useFixedMessageBoxFrame(QWidget &) {}
 
 void askForFixedFrame(QWidget &window, TitleButtons buttons)
 {

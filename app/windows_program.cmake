@@ -1,0 +1,21 @@
+# fiztest.exe: a Windows program of its own (no console), one file with Qt and the C++ runtime
+# linked in, carrying the program's icon and version in its resources.
+set_target_properties(fiztest PROPERTIES WIN32_EXECUTABLE ON)
+target_link_options(fiztest PRIVATE -static -static-libgcc -static-libstdc++)
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(icon_sizes 16 24 32 48 64 128 256)
+list(TRANSFORM icon_sizes PREPEND ${PROJECT_SOURCE_DIR}/assets/fiztest_ OUTPUT_VARIABLE icon_pngs)
+list(TRANSFORM icon_pngs APPEND .png)
+set(icon ${CMAKE_CURRENT_BINARY_DIR}/fiztest.ico)
+add_custom_command(OUTPUT ${icon}
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/packaging/windows/png_to_ico.py ${icon}
+    ${icon_pngs}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/png_to_ico.py ${icon_pngs}
+  COMMENT "Making the program's icon"
+  VERBATIM)
+
+set(FIZTEST_ICON ${icon})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/fiztest.rc.in fiztest.rc @ONLY)
+target_sources(fiztest PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fiztest.rc ${icon})
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/fiztest.rc PROPERTIES OBJECT_DEPENDS ${icon})

@@ -1,0 +1,11 @@
+#include "desktop/x11_clipboard.h"
+
+namespace controls {
+
+// No X server is reached from Windows, whose clipboard Qt reads at once.
+std::optional<QString> x11ClipboardText(std::chrono::milliseconds)
+{
+    return std::nullopt;
+}
+
+} // namespace controls
