@@ -6,7 +6,8 @@
 # $failure_screenshot and the program's output); 77 means no X server can be started here.
 
 readonly skipped=77
-readonly wait_seconds=5
+# A script may allow longer, setting it before it sources this file.
+readonly wait_seconds=${wait_seconds:-5}
 # Typed instead of a Cyrillic name: Xvfb's default keymap has no Cyrillic keys. It is long so
 # that its greeting reaches further right than the default name's would.
 readonly learner_name='Ivan Petrovich Sidorov'
