@@ -8,6 +8,8 @@
 #   scripts/install-deps.sh --bench    that, and the benchmark tools (scripts/bench.sh)
 #   scripts/install-deps.sh --debian-root   that, and what makes a Debian root of another release
 #                                           (scripts/test-in-debian-root.sh)
+#   scripts/install-deps.sh --windows  that, and the cross tools for the Windows program and its
+#                                      tests under Wine (scripts/windows.sh)
 #
 # As root it installs directly, otherwise through sudo; where neither is possible it stops and
 # names the packages to install.
@@ -64,8 +66,19 @@ debian_root_packages=(
   debootstrap
 )
 
+# Only scripts/windows.sh needs these.
+windows_packages=(
+  # The cross compilers and resource compiler, the installer's compiler, the icon's writer
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 nsis python3
+  # Qt for Windows built from Debian's qt6-base source, where no ready build matches
+  perl xz-utils
+  # tests/wine/: Wine, the rule tests' GoogleTest sources, and the program on Xvfb under openbox,
+  # driven by xdotool (setxkbmap for a Russian keymap), read back with xwininfo, xprop and xclip
+  wine wine64 googletest xvfb xdotool x11-utils x11-apps netpbm xauth xclip openbox x11-xkb-utils
+)
+
 usage() {
-  echo "usage: $0 [--tests] [--bench] [--debian-root]" >&2
+  echo "usage: $0 [--tests] [--bench] [--debian-root] [--windows]" >&2
   exit 2
 }
 
@@ -75,6 +88,7 @@ for set in "$@"; do
   --tests) packages+=("${test_packages[@]}" "${optional_test_packages[@]}") ;;
   --bench) packages+=("${bench_packages[@]}") ;;
   --debian-root) packages+=("${debian_root_packages[@]}") ;;
+  --windows) packages+=("${windows_packages[@]}") ;;
   *) usage ;;
   esac
 done
