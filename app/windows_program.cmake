@@ -1,7 +1,6 @@
 # fiztest.exe: a Windows program of its own (no console), one file with Qt and the C++ runtime
 # linked in, carrying the program's icon and version in its resources.
 set_target_properties(fiztest PROPERTIES WIN32_EXECUTABLE ON)
-target_link_options(fiztest PRIVATE -static -static-libgcc -static-libstdc++)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(icon_sizes 16 24 32 48 64 128 256)

@@ -1,5 +1,7 @@
 #include "controls/design_fonts.h"
 
+#include "desktop/substitute_face.h"
+
 #include <QFontMetrics>
 #include <QVariant>
 #include <QWidget>
@@ -15,6 +17,7 @@ constexpr char substituteFamily[] = "Liberation Sans";
 
 void installFontSubstitute()
 {
+    provideSubstituteFace();
     QFont::insertSubstitution(QString::fromLatin1(designFamily),
                               QString::fromLatin1(substituteFamily));
 }

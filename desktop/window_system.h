@@ -6,7 +6,7 @@ namespace controls {
 
 // What the window system needs from the program around the making of QApplication. Made first
 // thing in main(); on Linux it chooses X11 or Wayland and reads the font configuration beside
-// Qt's own start, on Windows it brings the program's own font.
+// Qt's own start. Windows needs nothing of it.
 class WindowSystemStart
 {
 public:

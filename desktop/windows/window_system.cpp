@@ -1,8 +1,5 @@
 #include "desktop/window_system.h"
 
-#include <QFontDatabase>
-#include <QString>
-
 namespace controls {
 
 struct WindowSystemStart::State
@@ -19,12 +16,7 @@ bool WindowSystemStart::reachable() const
     return true;
 }
 
-void WindowSystemStart::applicationMade()
-{
-    // The windows are laid out for Liberation Sans, which Windows does not have: the program
-    // brings it in its resources (desktop/windows/CMakeLists.txt), so the texts keep their boxes.
-    for (const char *face : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(face));
-}
+// Nothing runs beside Qt's start here.
+void WindowSystemStart::applicationMade() {}
 
 } // namespace controls
