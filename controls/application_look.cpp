@@ -4,6 +4,7 @@
 #include "controls/accessibility.h"
 #include "controls/bounded_paste.h"
 #include "controls/design_fonts.h"
+#include "desktop/substitute_face.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,8 +29,9 @@ void setUpApplicationLook(QApplication &app)
     QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     QApplication::setStyle(fusion);
     QApplication::setPalette(fusion->standardPalette());
-    QFont font(QString::fromLatin1(designFamily));
+    QFont font(designFace());
     font.setPixelSize(11);
+    font.setHintingPreference(designHinting());
     app.setFont(font);
     installAccessibleInterfaces();
     boundPastes();

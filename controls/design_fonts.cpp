@@ -22,10 +22,15 @@ void installFontSubstitute()
                               QString::fromLatin1(substituteFamily));
 }
 
+QString designFace()
+{
+    return QString::fromLatin1(systemHasOwnDesignFamily() ? substituteFamily : designFamily);
+}
+
 QFont designFont(int designPixels, const QWidget *widget)
 {
     QFont font = widget->font();
-    font.setFamily(QString::fromLatin1(designFamily));
+    font.setFamily(designFace());
     const double scale = widget->logicalDpiY() / designDpi;
     font.setPixelSize(static_cast<int>(std::lround(designPixels * scale)));
     return font;
@@ -46,7 +51,7 @@ void applyDesignFonts(QWidget *root)
 double layoutScale(int designPixels, const QWidget *widget)
 {
     QFont designed = widget->font();
-    designed.setFamily(QString::fromLatin1(designFamily));
+    designed.setFamily(designFace());
     designed.setPixelSize(designPixels);
     const int designHeight = QFontMetrics(designed).height();
     const int height = QFontMetrics(designFont(designPixels, widget)).height();

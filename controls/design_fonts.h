@@ -14,8 +14,12 @@ inline constexpr char fontPixelsProperty[] = "fontPixels";
 inline constexpr char designFamily[] = "MS Sans Serif";
 
 // Makes "MS Sans Serif", absent on Linux, resolve to a face of the same metrics class that keeps
-// every designed text inside its box.
+// every designed text inside its box (Liberation Sans, which the program brings on Windows).
 void installFontSubstitute();
+
+// The family the design fonts are made with: the designed one, or the substitute itself where
+// the system has a face of the designed name that the windows were not measured in (Windows).
+QString designFace();
 
 // `widget`'s font with the designed pixel height scaled to the widget's screen resolution.
 QFont designFont(int designPixels, const QWidget *widget);

@@ -5,4 +5,15 @@ namespace controls {
 // fontconfig finds the installed face itself.
 void provideSubstituteFace() {}
 
+// fontconfig names no face "MS Sans Serif" unless it maps the name to another one.
+bool systemHasOwnDesignFamily()
+{
+    return false;
+}
+
+QFont::HintingPreference designHinting()
+{
+    return QFont::PreferDefaultHinting;
+}
+
 } // namespace controls

@@ -21,4 +21,14 @@ void provideSubstituteFace()
         qWarning("The program's own font could not be loaded");
 }
 
+bool systemHasOwnDesignFamily()
+{
+    return true;
+}
+
+QFont::HintingPreference designHinting()
+{
+    return QFont::PreferVerticalHinting;
+}
+
 } // namespace controls

@@ -24,7 +24,9 @@
 # - Xvfb's keymap has no Cyrillic keys. xdotool would type a Russian name by mapping each letter
 #   to one spare key code in turn, and Wine reads only the first of those mappings (it typed
 #   "ИИ  " for "Иван Петрович"): the test switches Xvfb to a Russian keymap for the name and back
-#   to the US one for the rest, as a learner switches layouts.
+#   to the US one for the rest, as a learner switches layouts. Keys missing from the keymap in
+#   use (Ctrl+C on the Russian one) are lost the same way.
+# - Wine passes no QT_* variable on to a Windows program; the program sets its own.
 set -euo pipefail
 
 readonly program=${1:?usage: $0 FIZTEST.EXE WINDOW_PROBE.EXE}
@@ -147,7 +149,7 @@ focused_text() {
 keys() { xdotool key --delay 60 "$@"; }
 
 check_prompt() {
-    local prompt frame width height x y screen_width=1280 screen_height=1024
+    local prompt frame width height x y screen_width=1280 screen_height=1024 offered typed
     wait_for_window "Внимание" prompt
     pass "the name prompt \"Внимание\" appears"
     window_gone "Физика.Тест." || fail "the menu shows before the name is entered"
@@ -161,14 +163,16 @@ check_prompt() {
         fail "the prompt's frame $frame is not centred on the ${screen_width}x$screen_height screen"
     pass "the prompt is centred ($frame)"
     eventually has_focus "$prompt" || fail "the prompt does not take the keyboard"
-    [[ $(focused_text) == 'Ульвир' ]] || fail "the prompt offers \"$(focused_text)\", not Ульвир"
+    offered=$(focused_text)
+    [[ $offered == 'Ульвир' ]] || fail "the prompt offers \"$offered\", not Ульвир"
     pass "the prompt offers the default name Ульвир"
     setxkbmap -layout ru
     type_text "$russian_name"
-    [[ $(focused_text) == "$russian_name" ]] ||
-        fail "the prompt holds \"$(focused_text)\" after typing $russian_name"
-    pass "a Russian name typed into the prompt: $russian_name"
+    # Back before Ctrl+A and Ctrl+C: their letters are on the US keymap only.
     setxkbmap -layout us
+    typed=$(focused_text)
+    [[ $typed == "$russian_name" ]] || fail "the prompt holds \"$typed\" after typing $russian_name"
+    pass "a Russian name typed into the prompt: $russian_name"
     keys Return
     eventually window_gone "Внимание" || fail "the prompt stays after Return"
     pass "Return closes the prompt"
