@@ -4,7 +4,7 @@
 # scored.
 #
 # Usage: tools/wine_window_shots.sh FIZTEST.EXE OUTPUT-FOLDER
-#   writes wine_prompt.png, wine_menu.png, wine_part_a.png and wine_part_b.png
+#   writes prompt.png, menu.png, part_a.png and part_b.png (the README's are in docs/wine/)
 set -euo pipefail
 
 readonly program=${1:?usage: $0 FIZTEST.EXE OUTPUT-FOLDER}
@@ -38,13 +38,13 @@ wineserver --wait
 wine "$program" >/dev/null 2>&1 &
 app_pid=$!
 eventually found_window "Внимание" prompt || fail "no name prompt"
-shoot "$prompt" wine_prompt.png
+shoot "$prompt" prompt.png
 xdotool key Return
 eventually found_window "Физика.Тест." menu || fail "no menu"
-shoot "$menu" wine_menu.png
+shoot "$menu" menu.png
 click "$menu" 128 252
 eventually found_window "Часть А" part_a || fail "no part A"
-shoot "$part_a" wine_part_a.png
+shoot "$part_a" part_a.png
 click "$part_a" 286 736
 click "$menu" 128 356
 eventually found_window "Часть B" part_b || fail "no part B"
@@ -54,6 +54,6 @@ click "$part_b" 44 226
 type_text 380
 click "$part_b" 22 319
 click "$part_b" 72 376
-shoot "$part_b" wine_part_b.png
+shoot "$part_b" part_b.png
 click "$part_b" 296 376
 click "$menu" 668 460
