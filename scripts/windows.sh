@@ -112,6 +112,8 @@ write_source_list() {
 build_qt() {
   local target=$1 version=$2 work
   work=$(mktemp -d "${cache}/build.XXXXXX")
+  # This runs in the subshell of qt=$(qt_for_windows): the trap ends with it.
+  trap 'rm -rf "$work"' EXIT
   log "building Qt $version for Windows from Debian's qt6-base source in $work (tens of minutes)"
   mkdir -p "$work/apt/lists/partial" "$work/apt/parts"
   write_source_list "$work/apt/parts/debian-source.list"
@@ -143,7 +145,6 @@ TOOLCHAIN
   (cd "$work/build" && "$qt_source/configure" -prefix "$target" "${options[@]}")
   cmake --build "$work/build" --parallel "$jobs"
   cmake --install "$work/build"
-  rm -rf "$work"
 }
 
 # Prints the folder of a Qt for Windows of the host's version and our options, made if need be.
@@ -159,7 +160,8 @@ qt_for_windows() {
   fi
   mkdir -p "$cache"
   rm -rf "$target"
-  take_ready_build "$target" "$version" || build_qt "$target" "$version"
+  # What they print goes to the terminal, not into the folder's name.
+  take_ready_build "$target" "$version" >&2 || build_qt "$target" "$version" >&2
   key_text "$version" "${qt_options[@]}" >"$target/fiztest-qt-key"
   echo "$target"
 }
