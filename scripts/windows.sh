@@ -110,9 +110,9 @@ write_source_list() {
 
 # Builds Qt from Debian's qt6-base source of the host's version into $1.
 build_qt() {
-  local target=$1 version=$2 work
+  local target=$1 version=$2
+  # Not local: the trap reads it when the subshell of qt=$(qt_for_windows) ends.
   work=$(mktemp -d "${cache}/build.XXXXXX")
-  # This runs in the subshell of qt=$(qt_for_windows): the trap ends with it.
   trap 'rm -rf "$work"' EXIT
   log "building Qt $version for Windows from Debian's qt6-base source in $work (tens of minutes)"
   mkdir -p "$work/apt/lists/partial" "$work/apt/parts"
