@@ -146,8 +146,6 @@ focused_text() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
-keys() { xdotool key --delay 60 "$@"; }
-
 check_prompt() {
     local prompt frame width height x y screen_width=1280 screen_height=1024 offered typed
     wait_for_window "Внимание" prompt
@@ -235,20 +233,6 @@ take_part_b() {
     eventually window_gone "Ошибка" || fail "\"Ошибка\" stays after Return"
     pass "Return dismisses \"Ошибка\""
     back_to_menu "Часть B" "$part_b" 296 376
-}
-
-# From the first control (the first question's text): part A's Tab order, every answer right.
-answer_part_a_with_the_keyboard() {
-    keys Tab space                  # 1: "Только в твердом"
-    keys Tab Tab space Down         # 2: the second item
-    keys Tab Tab space              # 3: the first item
-    keys Tab 3 Tab Tab 2 Tab 1      # 4: the instruments
-    keys Tab Tab Tab space Tab Tab space Tab Tab Tab space Tab space # 6 and 7: the boxes
-    keys Tab Tab
-    type_text 4000                  # 8: the tension
-    keys Tab Tab space Right Right Right # 9: graph 4
-    keys Tab Down Down Down Tab Down Down Tab Down # 5: the portraits
-    keys Tab space                  # "Узнать результат"
 }
 
 take_part_a() {

@@ -38,24 +38,6 @@ check_part_a_placement() {
     pass "\"Часть А\" fills the screen's height, ${part_a_width}x${part_a_height}+$left+$top"
 }
 
-keys() { xdotool key --delay 40 "$@"; }
-
-# From the first control (the first question's text): the designed Tab order of part A, every
-# answer right. Lists are chosen with the arrow keys (Xvfb's keymap has no Cyrillic letters).
-answer_part_a_with_the_keyboard() {
-    keys Tab space                  # 1: "Только в твердом"
-    keys Tab Tab space Down         # 2: the second item
-    keys Tab Tab space              # 3: the first item
-    keys Tab 3 Tab Tab 2 Tab 1      # 4: the instruments
-    keys Tab Tab Tab space Tab Tab space Tab Tab Tab space Tab space # 6 and 7: the boxes
-    keys Tab Tab
-    type_text 4000                  # 8: the tension
-    keys Tab Tab space Right Right Right # 9: graph 4
-    keys Tab Down Down Down Tab Down Down Tab Down # 5: the portraits
-    keys Tab space                  # "Узнать результат"
-    pass "part A answered with the keyboard and checked"
-}
-
 # The text of the focused box, copied to the clipboard as a learner would copy it.
 focused_text() {
     keys ctrl+a ctrl+c
