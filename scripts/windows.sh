@@ -172,7 +172,8 @@ log "Qt for Windows: $qt"
 "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_WERROR=ON \
   -DBUILD_TESTING="$($run_tests && echo ON || echo OFF)"
 cmake --build build-windows --parallel "$jobs"
-log "made $(cd build-windows && ls app/fiztest.exe fiztest-*-setup.exe fiztest-*-windows-x64.zip | xargs)"
+log "made" build-windows/app/fiztest.exe build-windows/fiztest-*-setup.exe \
+  build-windows/fiztest-*-windows-x64.zip
 if $run_tests; then
   ctest --test-dir build-windows --output-on-failure --parallel "$jobs"
 fi

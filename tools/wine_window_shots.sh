@@ -31,6 +31,7 @@ shoot() {
     echo "wrote $output/$2 (${width}x$height)"
 }
 
+prompt='' menu='' part_a='' part_b=''
 start_display 1280x1024
 start_window_manager openbox
 wineboot --init >/dev/null 2>&1

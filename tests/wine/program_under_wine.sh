@@ -50,7 +50,9 @@ wine_cleanup() {
 trap wine_cleanup EXIT
 
 make_prefix() {
-    command -v wine >/dev/null && command -v wineserver >/dev/null || skip "Wine is not installed"
+    if ! command -v wine >/dev/null || ! command -v wineserver >/dev/null; then
+        skip "Wine is not installed"
+    fi
     wineboot --init >"$work/wineboot.log" 2>&1 || skip "Wine cannot make a prefix here: $(tail -n 3 "$work/wineboot.log")"
     wineserver --wait
     pass "Wine $(wine --version) made a prefix of its own"
