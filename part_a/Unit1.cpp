@@ -16,7 +16,7 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
     setUpFrame();
-    controls::placeBoxesOverBlanks(scoreLine());
+    controls::placeBoxesOverBlanks(scoreLine(), part_a::questionCount);
     describeAnswersForScreenReaders();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

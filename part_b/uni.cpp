@@ -19,7 +19,7 @@ TForma2::TForma2(QWidget *parent)
 {
     ui->setupUi(this);
     setUpFrame();
-    controls::placeBoxesOverBlanks(scoreLine());
+    controls::placeBoxesOverBlanks(scoreLine(), part_b::questionCount);
     describeAnswersForScreenReaders();
 
     connect(ui->button1, &QPushButton::clicked, this, &TForma2::button1Click);
