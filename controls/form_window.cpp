@@ -1,6 +1,7 @@
 #include "controls/form_window.h"
 
 #include "controls/answer_group.h"
+#include "controls/completing_combo_box.h"
 #include "controls/design_fonts.h"
 #include "controls/drawn_title_buttons.h"
 #include "controls/frame_hints.h"
@@ -71,6 +72,9 @@ void FormWindow::setUpFrame()
             controls << group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *control : controls)
             control->setGeometry(scaled(control->geometry(), scale));
+        // A list's rows are designed sizes too: they hold text in the grown font.
+        for (CompletingComboBox *list : findChildren<CompletingComboBox *>())
+            list->setItemHeight(scaled(list->itemHeight(), scale));
     }
     // After the geometry, so that the labels size themselves to their texts in the new fonts.
     applyDesignFonts(this);
