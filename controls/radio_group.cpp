@@ -14,7 +14,12 @@ namespace {
 constexpr int sideMargin = 8;
 } // namespace
 
-RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent) {}
+RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent)
+{
+    // Opaque, so that a control created before it and lying under it (a question's memo whose
+    // bottom border runs into the box) does not show through.
+    setAutoFillBackground(true);
+}
 
 QStringList RadioGroup::items() const
 {
