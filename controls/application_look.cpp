@@ -4,11 +4,11 @@
 #include "controls/accessibility.h"
 #include "controls/bounded_paste.h"
 #include "controls/design_fonts.h"
+#include "controls/outline_style.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
-#include <QStyleFactory>
 
 namespace controls {
 
@@ -25,9 +25,9 @@ void setUpApplicationLook(QApplication &app)
 {
     QApplication::setWindowIcon(programIcon());
     installFontSubstitute();
-    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-    QApplication::setStyle(fusion);
-    QApplication::setPalette(fusion->standardPalette());
+    QStyle *style = new OutlineStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
     QFont font(QString::fromLatin1(designFamily));
     font.setPixelSize(11);
     app.setFont(font);
