@@ -3,9 +3,11 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QScrollArea;
 class QWidget;
 
@@ -41,9 +43,13 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
                             int scrollBarExtent);
 
 // Keeps a window of fixed designed size and position usable on a screen too small for it.
-// Each time the window is shown, and again once the window manager has told the frame's size,
-// it is placed by placeWindow() on its screen, in the frame the manager puts round it (before the
-// window is first mapped, an X11 manager is asked what that frame will be). When its client area
+// Each time the window is shown, again once the window manager has told the frame's size, and
+// whenever its screen changes under it (its size, its work area or its resolution: a projector
+// plugged in, a panel added) or it goes to another screen, it is placed by placeWindow() on its
+// screen, in the frame the manager puts round it (before the window is first mapped, an X11
+// manager is asked what that frame will be). On the screen that holds its designed position it is
+// placed from there, and so goes back to its designed place and size once it fits again; on
+// another screen it is placed from where it is. When its client area
 // has to scroll, the window's controls move, in their stacking and tab order and with their
 // names, onto a canvas of the designed size inside a scroll area that fills the window; the
 // focused control is scrolled into view, however the focus got there; and the mouse wheel
@@ -67,6 +73,11 @@ protected:
 
 private:
     void place();
+    // Places a shown window anew; a hidden one is placed when it is next shown.
+    void refit();
+    void onScreenChanged(QScreen *screen);
+    void watch(QScreen *screen);
+    const QScreen *placementScreen() const;
     QMargins frame();
     void apply(const WindowPlacement &placement, const QMargins &frame);
     void moveControlsOntoCanvas();
@@ -79,6 +90,8 @@ private:
     const QSize m_designedClient;
     QScrollArea *m_scrollArea = nullptr;
     WindowPlacement m_applied;
+    QMargins m_placedFrame;
+    QPointer<QScreen> m_watchedScreen;
     bool m_managerAsked = false;
 };
 
