@@ -347,19 +347,19 @@ void ScreenFitTest::refitsWhenTheScreenChanges()
     TestWindow window(partAAt, partA);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTRY_VERIFY(asDesigned(window, partAAt, partA));
+    WAIT_VERIFY(asDesigned(window, partAAt, partA));
     window.top().setFocus();
     window.bottom().setFocus();
-    QTRY_VERIFY(window.bottom().hasFocus());
+    WAIT_VERIFY(window.bottom().hasFocus());
 
     QVERIFY(testing_support::setOffscreenScreens({firstScreen({800, 600})}));
-    QTRY_VERIFY(fitsInside(window, *window.screen()));
+    WAIT_VERIFY(fitsInside(window, *window.screen()));
     QVERIFY(window.scrollArea()->verticalScrollBar()->isVisible());
     // The focused control, at the bottom, is scrolled into view.
     QVERIFY(wholeInView(*window.scrollArea(), window.bottom()));
 
     QVERIFY(testing_support::setOffscreenScreens({firstScreen({1280, 1024})}));
-    QTRY_VERIFY(asDesigned(window, partAAt, partA));
+    WAIT_VERIFY(asDesigned(window, partAAt, partA));
     QVERIFY(wholeInView(*window.scrollArea(), window.top()));
 }
 
@@ -374,16 +374,16 @@ void ScreenFitTest::fitsTheScreenItIsMovedTo()
     TestWindow window(partAAt, partA);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(asDesigned(window, partAAt, partA));
+    WAIT_VERIFY(asDesigned(window, partAAt, partA));
 
     QScreen *projector = QGuiApplication::screens().at(1);
     window.move(1400, 50);
-    QTRY_COMPARE(window.screen(), projector);
-    QTRY_VERIFY(fitsInside(window, *projector));
+    WAIT_COMPARE(window.screen(), projector);
+    WAIT_VERIFY(fitsInside(window, *projector));
 
     window.move(100, 100);
-    QTRY_COMPARE(window.screen(), QGuiApplication::screens().at(0));
-    QTRY_VERIFY(asDesigned(window, partAAt, partA));
+    WAIT_COMPARE(window.screen(), QGuiApplication::screens().at(0));
+    WAIT_VERIFY(asDesigned(window, partAAt, partA));
 }
 
 QTEST_MAIN(ScreenFitTest)

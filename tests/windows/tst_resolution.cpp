@@ -13,6 +13,7 @@
 #include "part_b/uni.h"
 #include "scoring/score.h"
 #include "tests/support/modal.h"
+#include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QAbstractItemView>
@@ -252,7 +253,7 @@ void ResolutionTest::listRowsScale()
 
     box->showPopup();
     const QAbstractItemView *rows = box->view();
-    QTRY_VERIFY(rows->isVisible());
+    WAIT_VERIFY(rows->isVisible());
     const int rowHeight = scaledLength(designedRowHeight, m_resolution.layoutScale);
     for (int row = 0; row < box->count(); ++row) {
         const QRect shown = rows->visualRect(rows->model()->index(row, 0));

@@ -3,6 +3,7 @@
 // every control reachable, and afterwards goes back to its designed place and size.
 #include "controls/screen_fit.h"
 #include "tests/support/offscreen_screens.h"
+#include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QApplication>
@@ -99,20 +100,20 @@ void ScreenChangeTest::windowRefitsAsTheScreenChanges()
         program().open(window);
     QWidget &shown = program().window(window);
     QVERIFY(QTest::qWaitForWindowActive(&shown));
-    QTRY_VERIFY(asDesigned(shown, designed));
+    WAIT_VERIFY(asDesigned(shown, designed));
 
     QVERIFY(testing_support::setOffscreenScreens({primaryScreenSized({800, 600})}));
-    QTRY_VERIFY(shown.screen()->availableGeometry().contains(shown.frameGeometry()));
+    WAIT_VERIFY(shown.screen()->availableGeometry().contains(shown.frameGeometry()));
     // Each button can be reached: Tab to it brings it into view.
     for (const QString &name : buttons) {
         auto *button = shown.findChild<QWidget *>(name);
         QVERIFY(button);
         button->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY2(inView(shown, *button), qPrintable(name));
+        WAIT_VERIFY2(inView(shown, *button), qPrintable(name));
     }
 
     QVERIFY(testing_support::setOffscreenScreens({primaryScreenSized({1280, 1024})}));
-    QTRY_VERIFY(asDesigned(shown, designed));
+    WAIT_VERIFY(asDesigned(shown, designed));
 }
 
 QTEST_MAIN(ScreenChangeTest)
