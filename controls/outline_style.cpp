@@ -19,11 +19,6 @@ constexpr qsizetype outlinedPalettesKept = 64;
 
 OutlineStyle::OutlineStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-QColor OutlineStyle::outlineColour()
-{
-    return darkestOutline;
-}
-
 const QPalette &OutlineStyle::outlined(const QPalette &palette) const
 {
     const qint64 key = palette.cacheKey();

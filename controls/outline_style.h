@@ -24,10 +24,6 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
 
-    // The darkest outline colour Fusion then draws (the one of line edits, lists and radio
-    // buttons); check boxes get it a tenth lighter.
-    static QColor outlineColour();
-
 private:
     // `palette` with the window colour the outlines are derived from. The same palette always
     // gives the same copy: Fusion keys its cached pictures of buttons and lists by the palette,
