@@ -158,8 +158,6 @@ void ScreenFitTest::placement_data()
 
     const QMargins noFrame;
     const QMargins titled(1, 24, 1, 1);
-    const QPoint partAAt(185, 107);
-    const QSize partA(732, 822);
     const Qt::Orientations none;
     const Qt::Orientations both = Qt::Horizontal | Qt::Vertical;
 
