@@ -1,7 +1,8 @@
-// OutlineStyle: the outline of every kind of control the windows use stands out against their
-// white background by at least 3:1.
+// The outline of every kind of control the windows use stands out against their white background
+// by at least 3:1: those Fusion draws (through OutlineStyle) and a radio group's own frame.
 #include "controls/application_look.h"
 #include "controls/completing_combo_box.h"
+#include "controls/radio_group.h"
 #include "tests/support/contrast.h"
 
 #include <QApplication>
@@ -70,6 +71,9 @@ void OutlineStyleTest::outlineStandsOutAgainstWhite_data()
         list->setCurrentIndex(-1);
         return list;
     }) << QSize(41, 21);
+    QTest::newRow("radio group") << MakeControl([](QWidget *w) {
+        return new controls::RadioGroup(w);
+    }) << QSize(145, 105);
     QTest::newRow("push button") << MakeControl([](QWidget *w) { return new QPushButton(w); })
                                  << QSize(81, 25);
 }
