@@ -32,44 +32,46 @@ const QPalette &OutlineStyle::outlined(const QPalette &palette) const
     return *m_outlinedPalettes.insert(key, copy);
 }
 
-template <typename Option> Option OutlineStyle::outlined(const QStyleOption *option) const
+template <typename Option>
+bool OutlineStyle::drawOutlined(PrimitiveElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const
 {
-    Option copy = *qstyleoption_cast<const Option *>(option);
+    const auto *given = qstyleoption_cast<const Option *>(option);
+    if (!given)
+        return false;
+    Option copy = *given;
     copy.palette = outlined(option->palette);
-    return copy;
+    QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+    return true;
 }
 
 void OutlineStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                  QPainter *painter, const QWidget *widget) const
 {
+    bool drawn = false;
     switch (element) {
     case PE_IndicatorCheckBox:
     case PE_IndicatorRadioButton:
     case PE_PanelButtonCommand:
-        if (qstyleoption_cast<const QStyleOptionButton *>(option)) {
-            const auto copy = outlined<QStyleOptionButton>(option);
-            QProxyStyle::drawPrimitive(element, &copy, painter, widget);
-            return;
-        }
+        drawn = drawOutlined<QStyleOptionButton>(element, option, painter, widget);
         break;
     case PE_FrameLineEdit:
-        if (qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-            const auto copy = outlined<QStyleOptionFrame>(option);
-            QProxyStyle::drawPrimitive(element, &copy, painter, widget);
-            return;
-        }
+        drawn = drawOutlined<QStyleOptionFrame>(element, option, painter, widget);
         break;
     default:
         break;
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (!drawn)
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void OutlineStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                       QPainter *painter, const QWidget *widget) const
 {
-    if (control == CC_ComboBox && qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
-        const auto copy = outlined<QStyleOptionComboBox>(option);
+    const auto *list = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+    if (control == CC_ComboBox && list) {
+        QStyleOptionComboBox copy = *list;
+        copy.palette = outlined(option->palette);
         QProxyStyle::drawComplexControl(control, &copy, painter, widget);
         return;
     }

@@ -30,8 +30,11 @@ private:
     // and a new copy at each paint would fill the cache with pictures never used again.
     const QPalette &outlined(const QPalette &palette) const;
 
-    // A copy of `option`, an Option, with that palette.
-    template <typename Option> Option outlined(const QStyleOption *option) const;
+    // Draws `element` as Fusion does, from a copy of `option` with that palette; false where the
+    // option is no Option.
+    template <typename Option>
+    bool drawOutlined(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                      const QWidget *widget) const;
 
     mutable QHash<qint64, QPalette> m_outlinedPalettes;
 };

@@ -17,22 +17,13 @@ xephyr_pid=
 
 stop_xephyr() { [[ -z $xephyr_pid ]] || kill "$xephyr_pid" 2>/dev/null || true; }
 
-xephyr_settled() { [[ -s $work/nested_display ]] || ! kill -0 "$xephyr_pid" 2>/dev/null; }
-
 # Starts Xephyr in a window of the Xvfb display, with a screen of 1280 x 1024 that RandR may
 # resize, and makes it the display the program and the tools use.
 start_nested_display() {
     Xephyr -displayfd 3 -screen 1280x1024 -resizeable -nolisten tcp \
         3>"$work/nested_display" 2>"$work/xephyr.log" &
     xephyr_pid=$!
-    eventually xephyr_settled || true
-    if [[ ! -s $work/nested_display ]]; then
-        tail -n 5 "$work/xephyr.log" | sed 's/^/     | /'
-        skip "Xephyr could not start here"
-    fi
-    DISPLAY=":$(<"$work/nested_display")"
-    export DISPLAY
-    pass "Xephyr runs on display $DISPLAY"
+    use_started_display Xephyr "$xephyr_pid" "$work/nested_display" "$work/xephyr.log"
 }
 
 resize_screen() {
