@@ -139,11 +139,14 @@ const QScreen *ScreenFit::placementScreen() const
 void ScreenFit::place()
 {
     const QScreen *screen = placementScreen();
-    const QPoint from = screen->geometry().contains(m_designedTopLeft)
-                            ? m_designedTopLeft
-                            : m_window->frameGeometry().topLeft();
     const QMargins frame = this->frame();
     m_placedFrame = frame;
+    // Where the frame is now, reckoned as apply() places it, so that placing anew moves nothing
+    // that fits.
+    const QPoint frameNow = m_window->frameGeometry().topLeft() -
+                            (frameUnknown() ? QPoint(frame.left(), frame.top()) : QPoint());
+    const QPoint from =
+        screen->geometry().contains(m_designedTopLeft) ? m_designedTopLeft : frameNow;
     const WindowPlacement placement =
         placeWindow(screen->availableGeometry(), frame, from, m_designedClient, scrollBarExtent());
     if (placement != m_applied)
@@ -184,10 +187,14 @@ void ScreenFit::apply(const WindowPlacement &placement, const QMargins &frame)
     // Once the window exists, move() places the frame by the frame Qt knows of this window. Before
     // its first mapping it knows none and would put the client area where the frame belongs (the
     // title bar off the top of the screen): the client area is placed inside the expected frame.
-    const bool frameUnknown = m_window->testAttribute(Qt::WA_WState_Created) &&
-                              m_window->geometry() == m_window->frameGeometry();
     m_window->move(placement.frameTopLeft +
-                   (frameUnknown ? QPoint(frame.left(), frame.top()) : QPoint()));
+                   (frameUnknown() ? QPoint(frame.left(), frame.top()) : QPoint()));
+}
+
+bool ScreenFit::frameUnknown() const
+{
+    return m_window->testAttribute(Qt::WA_WState_Created) &&
+           m_window->geometry() == m_window->frameGeometry();
 }
 
 void ScreenFit::moveControlsOntoCanvas()

@@ -80,6 +80,9 @@ private:
     const QScreen *placementScreen() const;
     QMargins frame();
     void apply(const WindowPlacement &placement, const QMargins &frame);
+    // Whether the window exists but Qt knows no frame round it yet: move() then places its client
+    // area, not its frame.
+    bool frameUnknown() const;
     void moveControlsOntoCanvas();
     bool wheelScrollsWindow(QObject *watched, QEvent *event) const;
     void showFocusedControl(QWidget *focused) const;
