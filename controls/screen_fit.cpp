@@ -115,7 +115,21 @@ void ScreenFit::watch(QScreen *screen)
         return;
     connect(screen, &QScreen::geometryChanged, this, &ScreenFit::refit);
     connect(screen, &QScreen::availableGeometryChanged, this, &ScreenFit::refit);
-    connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScreenFit::refit);
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScreenFit::onResolutionChanged);
+}
+
+void ScreenFit::onResolutionChanged()
+{
+    Q_EMIT resolutionChanged();
+    refit();
+}
+
+void ScreenFit::setDesign(QPoint designedTopLeft, QSize designedClient)
+{
+    m_designedTopLeft = designedTopLeft;
+    m_designedClient = designedClient;
+    if (m_scrollArea)
+        m_scrollArea->widget()->setFixedSize(designedClient);
 }
 
 void ScreenFit::refit()

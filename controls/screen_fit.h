@@ -68,6 +68,15 @@ public:
     // The scroll area the window's controls are on, null while the window has needed none.
     QScrollArea *scrollArea() const { return m_scrollArea; }
 
+    // The window's designed place and client size from now on (the window has been laid out for
+    // another resolution); it is placed by them when it is next placed.
+    void setDesign(QPoint designedTopLeft, QSize designedClient);
+
+Q_SIGNALS:
+    // The resolution of the shown window's screen has changed; the window is placed anew right
+    // after this returns, by the design it has then.
+    void resolutionChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -76,6 +85,7 @@ private:
     // Places a shown window anew; a hidden one is placed when it is next shown.
     void refit();
     void onScreenChanged(QScreen *screen);
+    void onResolutionChanged();
     void watch(QScreen *screen);
     const QScreen *placementScreen() const;
     QMargins frame();
@@ -89,8 +99,8 @@ private:
     int scrollBarExtent() const;
 
     QWidget *const m_window;
-    const QPoint m_designedTopLeft;
-    const QSize m_designedClient;
+    QPoint m_designedTopLeft;
+    QSize m_designedClient;
     QScrollArea *m_scrollArea = nullptr;
     WindowPlacement m_applied;
     QMargins m_placedFrame;

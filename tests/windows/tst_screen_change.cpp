@@ -1,6 +1,8 @@
 // A screen that changes under the program: with each window shown, the screen shrinks to 800 x 600
 // (a projector plugged in) and grows back. The window then lies inside the smaller screen with
-// every control reachable, and afterwards goes back to its designed place and size.
+// every control reachable, and afterwards goes back to its designed place and size. And the
+// screen's resolution changes from 96 to 144 dpi and back, with the window shown or hidden: it is
+// laid out for each, as it would have been at start-up there.
 #include "controls/screen_fit.h"
 #include "tests/support/offscreen_screens.h"
 #include "tests/support/wait.h"
@@ -12,6 +14,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace windows_testing;
 
 namespace {
@@ -22,9 +26,20 @@ struct DesignedWindow
     QSize client;
 };
 
-testing_support::OffscreenScreen primaryScreenSized(QSize size)
+testing_support::OffscreenScreen primaryScreenSized(QSize size, int dpi = 96)
 {
-    return {testing_support::offscreenScreens().value(0).name, QRect(QPoint(0, 0), size), 96};
+    return {testing_support::offscreenScreens().value(0).name, QRect(QPoint(0, 0), size), dpi};
+}
+
+int scaledLength(int length, double scale)
+{
+    return static_cast<int>(std::lround(length * scale));
+}
+
+QRect scaledRect(const QRect &rect, double scale)
+{
+    return {scaledLength(rect.x(), scale), scaledLength(rect.y(), scale),
+            scaledLength(rect.width(), scale), scaledLength(rect.height(), scale)};
 }
 
 // The scroll area the window's controls are on, if they had to move onto one.
@@ -67,6 +82,8 @@ class ScreenChangeTest : public WindowsTestCase
 private Q_SLOTS:
     void windowRefitsAsTheScreenChanges_data();
     void windowRefitsAsTheScreenChanges();
+    void windowIsLaidOutForTheNewResolution_data();
+    void windowIsLaidOutForTheNewResolution();
 };
 
 void ScreenChangeTest::windowRefitsAsTheScreenChanges_data()
@@ -114,6 +131,64 @@ void ScreenChangeTest::windowRefitsAsTheScreenChanges()
 
     QVERIFY(testing_support::setOffscreenScreens({primaryScreenSized({1280, 1024})}));
     WAIT_VERIFY(asDesigned(shown, designed));
+}
+
+void ScreenChangeTest::windowIsLaidOutForTheNewResolution_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<bool>("shownDuringChange");
+    QTest::addColumn<QPoint>("designedAt");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("rect");
+
+    QTest::newRow("menu, shown") << Window::Menu << true << QPoint(195, 119) << QSize(712, 515)
+                                 << QStringLiteral("Button3") << QRect(640, 448, 57, 25);
+    QTest::newRow("part A, shown") << Window::PartA << true << QPoint(185, 107) << QSize(732, 822)
+                                   << QStringLiteral("Edit1") << QRect(344, 568, 81, 21);
+    QTest::newRow("part B, hidden") << Window::PartB << false << QPoint(194, 121) << QSize(710, 451)
+                                    << QStringLiteral("button1") << QRect(8, 360, 129, 33);
+}
+
+// The window font's 11 px grow to 17 px at 144 dpi, and its text height from 12 to 19 px: every
+// position and size grows by 19 / 12, as at start-up on such a screen.
+void ScreenChangeTest::windowIsLaidOutForTheNewResolution()
+{
+    QFETCH(Window, window);
+    QFETCH(bool, shownDuringChange);
+    QFETCH(QPoint, designedAt);
+    QFETCH(QSize, client);
+    QFETCH(QString, control);
+    QFETCH(QRect, rect);
+    const testing_support::OffscreenScreensRestorer restorer;
+    const QSize screen(2560, 1600);
+    QVERIFY(testing_support::setOffscreenScreens({primaryScreenSized(screen)}));
+    QWidget &shown = program().window(window);
+    const auto *designedControl = shown.findChild<QWidget *>(control);
+    QVERIFY(designedControl);
+    const auto open = [&] {
+        if (window != Window::Menu)
+            program().open(window);
+        return QTest::qWaitForWindowExposed(&shown);
+    };
+    if (shownDuringChange)
+        QVERIFY(open());
+
+    QVERIFY(testing_support::setOffscreenScreens({primaryScreenSized(screen, 144)}));
+    if (!shownDuringChange)
+        QVERIFY(open());
+    const double scale = 19.0 / 12.0;
+    const DesignedWindow at144{
+        {scaledLength(designedAt.x(), scale), scaledLength(designedAt.y(), scale)},
+        {scaledLength(client.width(), scale), scaledLength(client.height(), scale)}};
+    WAIT_VERIFY(asDesigned(shown, at144));
+    QCOMPARE(shown.font().pixelSize(), 17);
+    QCOMPARE(designedControl->geometry(), scaledRect(rect, scale));
+
+    QVERIFY(testing_support::setOffscreenScreens({primaryScreenSized(screen)}));
+    WAIT_VERIFY(asDesigned(shown, {designedAt, client}));
+    QCOMPARE(shown.font().pixelSize(), 11);
+    QCOMPARE(designedControl->geometry(), rect);
 }
 
 QTEST_MAIN(ScreenChangeTest)
