@@ -4,12 +4,12 @@
 #include "controls/accessibility.h"
 #include "controls/bounded_paste.h"
 #include "controls/design_fonts.h"
+#include "controls/outline_style.h"
 #include "desktop/substitute_face.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
-#include <QStyleFactory>
 
 namespace controls {
 
@@ -26,9 +26,9 @@ void setUpApplicationLook(QApplication &app)
 {
     QApplication::setWindowIcon(programIcon());
     installFontSubstitute();
-    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-    QApplication::setStyle(fusion);
-    QApplication::setPalette(fusion->standardPalette());
+    QStyle *style = new OutlineStyle;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
     QFont font(designFace());
     font.setPixelSize(11);
     font.setHintingPreference(designHinting());

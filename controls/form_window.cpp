@@ -1,6 +1,7 @@
 #include "controls/form_window.h"
 
 #include "controls/answer_group.h"
+#include "controls/completing_combo_box.h"
 #include "controls/design_fonts.h"
 #include "controls/screen_fit.h"
 #include "controls/system_colors.h"
@@ -61,24 +62,55 @@ void FormWindow::setUpFrame()
 {
     setWindowFlags(Qt::Window | fixedFrameFlags(TitleButtons::None));
     applySystemBackground(this);
+    recordDesign();
+    layOut();
+    move(m_scaledTopLeft); // scaled by layOut()
+    m_screenFit = new ScreenFit(this);
+    // A screen whose resolution changes under a shown window has it laid out anew before it is
+    // placed anew; a hidden one is laid out when it is next shown.
+    connect(m_screenFit, &ScreenFit::resolutionChanged, this, &FormWindow::layOutAnew);
+    disarmDrawnTitleButtons(*this);
+}
+
+void FormWindow::recordDesign()
+{
+    // The window's own controls and those in answer groups: a radio group or a list lays out
+    // its parts itself.
+    QWidgetList controls = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const AnswerGroup *group :
+         findChildren<AnswerGroup *>(QString(), Qt::FindDirectChildrenOnly))
+        controls << group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls)
+        m_designedControls.push_back({control, control->geometry()});
+    // A list's rows are designed sizes too: they hold text in the grown font.
+    for (CompletingComboBox *list : findChildren<CompletingComboBox *>())
+        m_designedLists.push_back({list, list->itemHeight()});
+    m_design = {property(designedPositionProperty).toPoint(), size()};
+}
+
+void FormWindow::layOut()
+{
+    m_layoutDpi = logicalDpiY();
     const double scale = layoutScale(property(fontPixelsProperty).toInt(), this);
-    if (scale != 1.0) {
-        // The window's own controls and those in answer groups: a radio group or a list lays out
-        // its parts itself.
-        QWidgetList controls = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        for (const AnswerGroup *group :
-             findChildren<AnswerGroup *>(QString(), Qt::FindDirectChildrenOnly))
-            controls << group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QWidget *control : controls)
-            control->setGeometry(scaled(control->geometry(), scale));
-    }
+    for (const DesignedControl &designed : m_designedControls)
+        designed.control->setGeometry(scaled(designed.geometry, scale));
+    for (const DesignedList &designed : m_designedLists)
+        designed.list->setItemHeight(scaled(designed.itemHeight, scale));
     // After the geometry, so that the labels size themselves to their texts in the new fonts.
     applyDesignFonts(this);
-    setFixedSize(scaled(size().width(), scale), scaled(size().height(), scale));
-    const QPoint position = property(designedPositionProperty).toPoint();
-    move(scaled(position.x(), scale), scaled(position.y(), scale));
-    new ScreenFit(this);
-    disarmDrawnTitleButtons(*this);
+    m_scaledTopLeft = {scaled(m_design.topLeft.x(), scale), scaled(m_design.topLeft.y(), scale)};
+    m_scaledClient = {scaled(m_design.client.width(), scale),
+                      scaled(m_design.client.height(), scale)};
+    setFixedSize(m_scaledClient);
+    layoutScaled();
+}
+
+void FormWindow::layOutAnew()
+{
+    if (logicalDpiY() == m_layoutDpi)
+        return;
+    layOut();
+    m_screenFit->setDesign(m_scaledTopLeft, m_scaledClient);
 }
 
 void FormWindow::showAndActivate()
@@ -119,6 +151,8 @@ void FormWindow::changeEvent(QEvent *event)
 
 void FormWindow::setVisible(bool visible)
 {
+    if (visible && m_screenFit)
+        layOutAnew();
     const bool handOver = !visible && isActiveWindow();
     QWidget::setVisible(visible);
     if (handOver)

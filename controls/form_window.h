@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace controls {
+
+class CompletingComboBox;
+class ScreenFit;
 
 // A top-level window of the program, built from its .ui description: the caption, the client size
 // (the form's geometry), the designed screen position of the outer top-left corner (dynamic
@@ -10,6 +15,7 @@ namespace controls {
 // "systemBackground", a SystemColor name), the window font and the designed font heights.
 // The frame is single and fixed: no resizing, no maximising and no title-bar buttons. On a screen
 // too small for the designed frame the window is kept inside the screen and scrolls (ScreenFit).
+// The window is laid out for its screen's resolution, and laid out anew when that changes.
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -28,8 +34,13 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // Turns the loaded description into the window's frame; call right after setupUi().
+    // Turns the loaded description into the window's frame, laid out for its screen's
+    // resolution; call right after setupUi().
     void setUpFrame();
+
+    // Called each time the window has been laid out for a resolution (from setUpFrame() on): what
+    // a window places by its controls' fonts is placed here.
+    virtual void layoutScaled() {}
 
     // What the window does when the window manager asks it to close (Alt+F4, or a close box the
     // manager adds despite the hints). The close request itself is always refused.
@@ -41,7 +52,38 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct DesignedControl
+    {
+        QWidget *control;
+        QRect geometry;
+    };
+    struct DesignedList
+    {
+        CompletingComboBox *list;
+        int itemHeight;
+    };
+    struct DesignedFrame
+    {
+        QPoint topLeft;
+        QSize client;
+    };
+
     void activatePrevious();
+    // The controls' designed geometry, kept to lay the window out for any resolution.
+    void recordDesign();
+    // Fonts grown by the resolution, every position and size by the window font's text height.
+    void layOut();
+    // layOut() again where the screen's resolution is no longer the one laid out for.
+    void layOutAnew();
+
+    std::vector<DesignedControl> m_designedControls;
+    std::vector<DesignedList> m_designedLists;
+    DesignedFrame m_design;
+    // The designed place and client size at the resolution laid out for.
+    QPoint m_scaledTopLeft;
+    QSize m_scaledClient;
+    int m_layoutDpi = 0;
+    ScreenFit *m_screenFit = nullptr;
 };
 
 } // namespace controls

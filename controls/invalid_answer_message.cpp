@@ -1,5 +1,6 @@
 #include "controls/invalid_answer_message.h"
 
+#include "controls/design_fonts.h"
 #include "desktop/drawn_title_buttons.h"
 #include "desktop/frame_hints.h"
 #include "desktop/modal_recall.h"
@@ -11,6 +12,7 @@
 namespace controls {
 
 namespace {
+constexpr int messageFontPixels = 11;
 
 // One box for each window it stands over, kept with the window and shown again each time. A new
 // box would take a palette of its own, and Qt's style keeps what it draws in a cache keyed by the
@@ -36,6 +38,10 @@ void showInvalidAnswerMessage(QWidget *owner, QWidget *answerInError)
 {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     QMessageBox &box = boxOver(owner);
+    // In the program's 11-pixel face, grown with the resolution of the owner's screen as the
+    // windows' fonts are (that screen's resolution may have changed since the box was made).
+    box.setScreen(owner->screen());
+    box.setFont(designFont(messageFontPixels, &box));
     const ModalRecall recall(box);
     box.exec();
     if (previouslyActive)

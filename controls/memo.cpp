@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -56,6 +57,27 @@ void Memo::setReadOnly(bool readOnly)
         stopBlinking();
 }
 
+bool Memo::event(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        paintFocusFrame();
+    return handled;
+}
+
+void Memo::paintFocusFrame()
+{
+    // As wide as the sunken border it replaces, so that the text does not move.
+    const int width = frameWidth();
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Highlight), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = width / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
 void Memo::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
@@ -85,6 +107,7 @@ void Memo::insertFromMimeData(const QMimeData *source)
 void Memo::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
+    update(); // the focus frame
     if (isReadOnly())
         restartBlinking();
 }
@@ -93,6 +116,7 @@ void Memo::focusOutEvent(QFocusEvent *event)
 {
     stopBlinking();
     QPlainTextEdit::focusOutEvent(event);
+    update(); // the focus frame
 }
 
 void Memo::timerEvent(QTimerEvent *event)

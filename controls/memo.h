@@ -8,9 +8,10 @@ namespace controls {
 
 // A multi-line text box: sunken border, no scroll bars, the system window colour as background
 // whatever its window's colour, each stored line on a line of its own, long lines wrapped at the
-// box's width. Tab moves the focus on, as in every other control of the program. A read-only
-// memo still shows a blinking caret when it has the focus, and its text can be selected and copied
-// with the keyboard as well as with the mouse.
+// box's width. Tab moves the focus on, as in every other control of the program. A memo with the
+// focus is framed in the highlight colour, so that a learner sees at a glance where Tab has gone;
+// a read-only memo then also shows a blinking caret, and its text can be selected and copied with
+// the keyboard as well as with the mouse.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     void setReadOnly(bool readOnly);
 
 protected:
+    // Paints the focus frame over the sunken border (the box's own frame, round its viewport).
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Dropped and pasted text goes in as insertPasted() puts it, and the caret is brought into
     // view once the event is over. A drop inserts inside
@@ -56,6 +59,8 @@ private:
     // A palette given later (a window's description gives one with the text colour alone)
     // replaces the whole palette, so the background colour is put back after each change.
     void useSystemBackground();
+
+    void paintFocusFrame();
 
     QBasicTimer m_blink;
 };

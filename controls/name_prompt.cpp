@@ -47,6 +47,13 @@ NamePrompt::NamePrompt(const QString &caption, const QString &prompt, const QStr
     arrange();
     m_edit->setFocus();
     disarmDrawnTitleButtons(*this);
+    // A screen resized while the prompt shows (a projector plugged in) has it centred anew.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        connect(screen, &QScreen::geometryChanged, this, [this] {
+            if (isVisible())
+                centreOnPrimaryScreen(m_centredFrame);
+        });
+    }
 }
 
 void NamePrompt::arrange()

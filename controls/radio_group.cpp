@@ -14,7 +14,12 @@ namespace {
 constexpr int sideMargin = 8;
 } // namespace
 
-RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent) {}
+RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent)
+{
+    // Opaque, so that a control created before it and lying under it (a question's memo whose
+    // bottom border runs into the box) does not show through.
+    setAutoFillBackground(true);
+}
 
 QStringList RadioGroup::items() const
 {
@@ -87,8 +92,12 @@ void RadioGroup::paintEvent(QPaintEvent * /*event*/)
 {
     // The frame's top runs through the middle of the (empty) title line, as in a titled box.
     const int top = fontMetrics().height() / 2;
+    // The etched line's dark half in the shadow grey, 4.5:1 against a white window; the dark grey
+    // the etching takes otherwise has 2.6:1 and fades on a projector.
+    QPalette etching = palette();
+    etching.setColor(QPalette::Dark, etching.color(QPalette::Shadow));
     QPainter painter(this);
-    qDrawShadeRect(&painter, QRect(0, top, width(), height() - top), palette(), true);
+    qDrawShadeRect(&painter, QRect(0, top, width(), height() - top), etching, true);
 }
 
 void RadioGroup::arrangeButtons()

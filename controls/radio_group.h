@@ -11,7 +11,8 @@ class RadioButton;
 
 // A framed box without a title whose items are radio buttons stacked in one column, spread evenly
 // over the box's height below the frame's title line. itemIndex is the checked item, -1 for none.
-// Inside its etched frame the box shows its window's background.
+// The box is filled with its window's background, inside its etched frame and above it, and so
+// covers whatever lies under it.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT

@@ -1,12 +1,14 @@
 #include "controls/score_line.h"
 
 #include "controls/score_box.h"
+#include "scoring/score.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace controls {
@@ -61,15 +63,47 @@ QString sentenceWithResults(const QString &sentence, const QStringList &results)
     return filled.simplified();
 }
 
-void centreOver(QWidget *box, const BlankRun &run)
+// The count texts and the percent texts a part of `questionCount` questions can show.
+struct PossibleResults
 {
+    QStringList counts;
+    QStringList percents;
+};
+
+PossibleResults possibleResults(int questionCount)
+{
+    PossibleResults results;
+    for (int count = 0; count <= questionCount; ++count) {
+        const scoring::Score score = scoring::makeScore(count, questionCount);
+        results.counts << QString::fromStdString(score.scoreText);
+        results.percents << QString::fromStdString(score.percentText);
+    }
+    return results;
+}
+
+void widenFor(ScoreBox *box, const QStringList &texts)
+{
+    int width = box->width();
+    for (const QString &text : texts)
+        width = std::max(width, box->widthFor(text));
+    box->resize(width, box->height());
+}
+
+void centreOver(ScoreBox *box, const BlankRun &run)
+{
+    if (box->width() > run.width)
+        qWarning("Score box %s is wider than its run of blanks and covers the sentence",
+                 qPrintable(box->objectName()));
     box->move(run.left + (run.width - box->width()) / 2, box->y());
 }
 
 } // namespace
 
-void placeBoxesOverBlanks(const ScoreLine &line)
+void placeBoxesOverBlanks(const ScoreLine &line, int questionCount)
 {
+    const PossibleResults results = possibleResults(questionCount);
+    widenFor(line.countBox, results.counts);
+    widenFor(line.percentBox, results.percents);
     const std::vector<BlankRun> runs = blankRuns(*line.sentence);
     if (runs.size() < 2) {
         qWarning(

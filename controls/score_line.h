@@ -19,10 +19,12 @@ struct ScoreLine
     QPushButton *checkButton;
 };
 
-// Moves each box horizontally to the middle of its run of blanks in the sentence as the
-// sentence's font draws it, so that no letter of the sentence is covered. A sentence with fewer
-// than two runs is a design fault: it is reported with a warning and the boxes stay put.
-void placeBoxesOverBlanks(const ScoreLine &line);
+// Makes each box wide enough for every result a part of `questionCount` questions can show in it
+// (a box designed wider keeps its width) and moves it horizontally to the middle of its run of
+// blanks in the sentence as the sentence's font draws it, so that no letter of the sentence is
+// covered. A sentence with fewer than two runs, or a box wider than its run, is a design fault:
+// it is reported with a warning (the boxes then stay put).
+void placeBoxesOverBlanks(const ScoreLine &line, int questionCount);
 
 // Writes the count and the percentage, shows the sentence and the boxes, and disables the check
 // button so the same answers cannot be counted twice.

@@ -80,24 +80,89 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
         // Shown: before the window is mapped, and again right after, when the platform may know
-        // its frame. Moved: the window manager may have framed it since.
-        if (event->type() == QEvent::Show)
+        // its frame. Moved: the window manager may have framed it since; a move of the learner's
+        // own is left as it is.
+        if (event->type() == QEvent::Show) {
+            if (const QWindow *handle = m_window->windowHandle()) {
+                connect(handle, &QWindow::screenChanged, this, &ScreenFit::onScreenChanged,
+                        Qt::UniqueConnection);
+                watch(handle->screen());
+            }
             QMetaObject::invokeMethod(this, &ScreenFit::place, Qt::QueuedConnection);
-        if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+            place();
+        }
+        if (event->type() == QEvent::Move && frame() != m_placedFrame)
             place();
         return false;
     }
     return wheelScrollsWindow(watched, event);
 }
 
+void ScreenFit::onScreenChanged(QScreen *screen)
+{
+    watch(screen);
+    refit();
+}
+
+void ScreenFit::watch(QScreen *screen)
+{
+    if (screen == m_watchedScreen)
+        return;
+    if (m_watchedScreen)
+        disconnect(m_watchedScreen, nullptr, this, nullptr);
+    m_watchedScreen = screen;
+    if (!screen)
+        return;
+    connect(screen, &QScreen::geometryChanged, this, &ScreenFit::refit);
+    connect(screen, &QScreen::availableGeometryChanged, this, &ScreenFit::refit);
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScreenFit::onResolutionChanged);
+}
+
+void ScreenFit::onResolutionChanged()
+{
+    Q_EMIT resolutionChanged();
+    refit();
+}
+
+void ScreenFit::setDesign(QPoint designedTopLeft, QSize designedClient)
+{
+    m_designedTopLeft = designedTopLeft;
+    m_designedClient = designedClient;
+    if (m_scrollArea)
+        m_scrollArea->widget()->setFixedSize(designedClient);
+}
+
+void ScreenFit::refit()
+{
+    if (m_window->isVisible())
+        place();
+}
+
+const QScreen *ScreenFit::placementScreen() const
+{
+    // A shown window is on the screen the platform says; one about to be shown goes where it
+    // was designed.
+    const QWindow *handle = m_window->windowHandle();
+    if (handle && handle->isVisible() && handle->screen())
+        return handle->screen();
+    if (const QScreen *designed = QGuiApplication::screenAt(m_designedTopLeft))
+        return designed;
+    return m_window->screen();
+}
+
 void ScreenFit::place()
 {
-    const QScreen *screen = QGuiApplication::screenAt(m_designedTopLeft);
-    if (!screen)
-        screen = m_window->screen();
+    const QScreen *screen = placementScreen();
     const QMargins frame = this->frame();
-    const WindowPlacement placement = placeWindow(
-        screen->availableGeometry(), frame, m_designedTopLeft, m_designedClient, scrollBarExtent());
+    m_placedFrame = frame;
+    // Where the frame is now, reckoned as apply() places it, so that placing anew moves nothing
+    // that fits.
+    const QPoint frameNow = m_window->frameGeometry().topLeft() -
+                            (frameUnknown() ? QPoint(frame.left(), frame.top()) : QPoint());
+    const QPoint from =
+        screen->geometry().contains(m_designedTopLeft) ? m_designedTopLeft : frameNow;
+    const WindowPlacement placement =
+        placeWindow(screen->availableGeometry(), frame, from, m_designedClient, scrollBarExtent());
     if (placement != m_applied)
         apply(placement, frame);
 }
@@ -129,15 +194,21 @@ void ScreenFit::apply(const WindowPlacement &placement, const QMargins &frame)
             scrollBarPolicy(placement.scrolls, Qt::Horizontal));
         m_scrollArea->setVerticalScrollBarPolicy(scrollBarPolicy(placement.scrolls, Qt::Vertical));
         m_scrollArea->setGeometry({{}, placement.clientSize});
+        // The control the learner is at stays in view whatever the new size.
+        showFocusedControl(QApplication::focusWidget());
     }
     m_window->setFixedSize(placement.clientSize);
     // Once the window exists, move() places the frame by the frame Qt knows of this window. Before
     // its first mapping it knows none and would put the client area where the frame belongs (the
     // title bar off the top of the screen): the client area is placed inside the expected frame.
-    const bool frameUnknown = m_window->testAttribute(Qt::WA_WState_Created) &&
-                              m_window->geometry() == m_window->frameGeometry();
     m_window->move(placement.frameTopLeft +
-                   (frameUnknown ? QPoint(frame.left(), frame.top()) : QPoint()));
+                   (frameUnknown() ? QPoint(frame.left(), frame.top()) : QPoint()));
+}
+
+bool ScreenFit::frameUnknown() const
+{
+    return m_window->testAttribute(Qt::WA_WState_Created) &&
+           m_window->geometry() == m_window->frameGeometry();
 }
 
 void ScreenFit::moveControlsOntoCanvas()

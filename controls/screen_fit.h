@@ -3,9 +3,11 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QScrollArea;
 class QWidget;
 
@@ -41,9 +43,13 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
                             int scrollBarExtent);
 
 // Keeps a window of fixed designed size and position usable on a screen too small for it.
-// Each time the window is shown, and again once the window manager has told the frame's size,
-// it is placed by placeWindow() on its screen, in the frame the manager puts round it (before the
-// window is first mapped, an X11 manager is asked what that frame will be). When its client area
+// Each time the window is shown, again once the window manager has told the frame's size, and
+// whenever its screen changes under it (its size, its work area or its resolution: a projector
+// plugged in, a panel added) or it goes to another screen, it is placed by placeWindow() on its
+// screen, in the frame the manager puts round it (before the window is first mapped, an X11
+// manager is asked what that frame will be). On the screen that holds its designed position it is
+// placed from there, and so goes back to its designed place and size once it fits again; on
+// another screen it is placed from where it is. When its client area
 // has to scroll, the window's controls move, in their stacking and tab order and with their
 // names, onto a canvas of the designed size inside a scroll area that fills the window; the
 // focused control is scrolled into view, however the focus got there; and the mouse wheel
@@ -62,23 +68,43 @@ public:
     // The scroll area the window's controls are on, null while the window has needed none.
     QScrollArea *scrollArea() const { return m_scrollArea; }
 
+    // The window's designed place and client size from now on (the window has been laid out for
+    // another resolution); it is placed by them when it is next placed.
+    void setDesign(QPoint designedTopLeft, QSize designedClient);
+
+Q_SIGNALS:
+    // The resolution of the shown window's screen has changed; the window is placed anew right
+    // after this returns, by the design it has then.
+    void resolutionChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void place();
+    // Places a shown window anew; a hidden one is placed when it is next shown.
+    void refit();
+    void onScreenChanged(QScreen *screen);
+    void onResolutionChanged();
+    void watch(QScreen *screen);
+    const QScreen *placementScreen() const;
     QMargins frame();
     void apply(const WindowPlacement &placement, const QMargins &frame);
+    // Whether the window exists but Qt knows no frame round it yet: move() then places its client
+    // area, not its frame.
+    bool frameUnknown() const;
     void moveControlsOntoCanvas();
     bool wheelScrollsWindow(QObject *watched, QEvent *event) const;
     void showFocusedControl(QWidget *focused) const;
     int scrollBarExtent() const;
 
     QWidget *const m_window;
-    const QPoint m_designedTopLeft;
-    const QSize m_designedClient;
+    QPoint m_designedTopLeft;
+    QSize m_designedClient;
     QScrollArea *m_scrollArea = nullptr;
     WindowPlacement m_applied;
+    QMargins m_placedFrame;
+    QPointer<QScreen> m_watchedScreen;
     bool m_managerAsked = false;
 };
 

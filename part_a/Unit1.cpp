@@ -16,7 +16,6 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
     setUpFrame();
-    controls::placeBoxesOverBlanks(scoreLine());
     describeAnswersForScreenReaders();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -111,6 +110,11 @@ void TForm1::Button3Click()
 {
     reset();
     cleared->say(controls::answersClearedText());
+}
+
+void TForm1::layoutScaled()
+{
+    controls::placeBoxesOverBlanks(scoreLine(), part_a::questionCount);
 }
 
 void TForm1::closeRequested()

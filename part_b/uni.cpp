@@ -19,7 +19,6 @@ TForma2::TForma2(QWidget *parent)
 {
     ui->setupUi(this);
     setUpFrame();
-    controls::placeBoxesOverBlanks(scoreLine());
     describeAnswersForScreenReaders();
 
     connect(ui->button1, &QPushButton::clicked, this, &TForma2::button1Click);
@@ -69,6 +68,11 @@ void TForma2::Button3Click()
 {
     hide();
     reset();
+}
+
+void TForma2::layoutScaled()
+{
+    controls::placeBoxesOverBlanks(scoreLine(), part_b::questionCount);
 }
 
 void TForma2::closeRequested()

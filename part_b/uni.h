@@ -36,6 +36,8 @@ public Q_SLOTS:
 
 protected:
     void closeRequested() override;
+    // The score boxes over their runs of blanks in the sentence as it is drawn now.
+    void layoutScaled() override;
 
 private:
     void describeAnswersForScreenReaders();

@@ -26,9 +26,13 @@ build_packages=(
 test_packages=(
   # rules/ (GoogleTest; a locale with a decimal comma)
   googletest libgtest-dev locales-all
+  # controls/ and windows/ change the offscreen platform's screens through Qt's platform
+  # interface, whose header is among Qt's private ones
+  qt6-base-private-dev
   # x11/: the real binary on its own Xvfb, driven by xdotool, its screen read with xwd and netpbm,
-  # the texts of its boxes read back from the clipboard with xclip
-  xvfb xdotool x11-utils x11-apps netpbm xauth xclip
+  # the texts of its boxes read back from the clipboard with xclip; x11/screen_resized: a nested
+  # Xephyr whose screen xrandr resizes
+  xvfb xdotool x11-utils x11-apps netpbm xauth xclip xserver-xephyr x11-xserver-utils
   # atspi/: the real binary over the accessibility bus, under a window manager
   at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon openbox
   # x11/ under window managers: openbox and dbus-daemon (above), and xfwm4, which reads its

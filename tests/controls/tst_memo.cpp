@@ -2,6 +2,7 @@
 #include "controls/application_look.h"
 #include "controls/memo.h"
 #include "controls/system_colors.h"
+#include "tests/support/contrast.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -86,6 +89,25 @@ struct FocusFixture
         window.activateWindow();
     }
 
+    // How many pixels of the memo's border, `width` pixels all round, are `colour`, and how many
+    // there are.
+    std::pair<int, int> borderPixels(const QColor &colour, int width)
+    {
+        const QImage shown = memo.grab().toImage();
+        const QRect inside = shown.rect().adjusted(width, width, -width, -width);
+        int matching = 0;
+        int all = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (inside.contains(x, y))
+                    continue;
+                ++all;
+                matching += shown.pixelColor(x, y) == colour;
+            }
+        }
+        return {matching, all};
+    }
+
     // How many pixels of the caret's place behind the text are dark.
     int darkPixelsAtCaret()
     {
@@ -125,6 +147,8 @@ private Q_SLOTS:
     void readOnlyMemoRefusesDrops();
     void focusedShowsCaret_data();
     void focusedShowsCaret();
+    void focusedIsFramed_data();
+    void focusedIsFramed();
     void readOnlyCaretBlinks();
     void readOnlySelectsWithKeyboard();
     void pasteIsCutToTheMemosLength();
@@ -337,6 +361,32 @@ void MemoTest::focusedShowsCaret()
              qPrintable(QStringLiteral("dark pixels at the caret: %1 focused, %2 not")
                             .arg(focused)
                             .arg(unfocused)));
+}
+
+void MemoTest::focusedIsFramed_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only") << true;
+    QTest::newRow("editable") << false;
+}
+
+// Tab shows where it went at a glance: the whole border of a focused memo turns to the highlight
+// colour, which stands out against white, and back when the focus leaves.
+void MemoTest::focusedIsFramed()
+{
+    QFETCH(bool, readOnly);
+    FocusFixture f(readOnly);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const QColor mark = f.memo.palette().color(QPalette::Highlight);
+    QVERIFY(testing_support::contrastRatio(mark, Qt::white) >= 3.0);
+    const int border = f.memo.frameWidth();
+
+    f.memo.setFocus(Qt::TabFocusReason);
+    const auto [framed, all] = f.borderPixels(mark, border);
+    QCOMPARE(framed, all);
+    f.elsewhere.setFocus(Qt::TabFocusReason);
+    QCOMPARE(f.borderPixels(mark, border).first, 0);
+    QCOMPARE(f.memo.isReadOnly(), readOnly);
 }
 
 void MemoTest::readOnlyCaretBlinks()

@@ -4,6 +4,7 @@
 #include "controls/name_prompt.h"
 #include "tests/support/input.h"
 #include "tests/support/modal.h"
+#include "tests/support/offscreen_screens.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void returnsWhatTheLearnerChose_data();
     void returnsWhatTheLearnerChose();
     void appearsReadyForTyping();
+    void centredAnewOnResizedScreen();
 };
 
 void NamePromptTest::initTestCase()
@@ -266,6 +268,35 @@ void NamePromptTest::appearsReadyForTyping()
                             .arg(seen.frame.y())
                             .arg(seen.frame.width())
                             .arg(seen.frame.height())));
+}
+
+// A projector plugged in while the prompt shows: it is centred on the resized screen.
+void NamePromptTest::centredAnewOnResizedScreen()
+{
+    const testing_support::OffscreenScreensRestorer restorer;
+    const QString screenName = testing_support::offscreenScreens().value(0).name;
+    QVERIFY(testing_support::setOffscreenScreens({{screenName, QRect(0, 0, 1280, 1024), 96}}));
+    QPoint centreBefore;
+    QPoint centreAfter;
+    testing_support::whenModalAppears([&](QWidget *dialog) {
+        centreBefore = dialog->frameGeometry().center();
+        testing_support::setOffscreenScreens({{screenName, QRect(0, 0, 800, 600), 96}});
+        (void)QTest::qWaitFor([dialog] {
+            return (dialog->frameGeometry().center() - QPoint(399, 299)).manhattanLength() <= 2;
+        });
+        centreAfter = dialog->frameGeometry().center();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    (void)controls::NamePrompt::ask(caption, prompt, defaultName);
+
+    QVERIFY2((centreBefore - QPoint(639, 511)).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("centred at %1,%2 on 1280 x 1024")
+                            .arg(centreBefore.x())
+                            .arg(centreBefore.y())));
+    QVERIFY2((centreAfter - QPoint(399, 299)).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("centred at %1,%2 on 800 x 600")
+                            .arg(centreAfter.x())
+                            .arg(centreAfter.y())));
 }
 
 QTEST_MAIN(NamePromptTest)

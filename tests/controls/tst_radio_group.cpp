@@ -22,6 +22,7 @@ private Q_SLOTS:
     void uncheckingFromCode();
     void showsWindowBackgroundInsideFrame_data();
     void showsWindowBackgroundInsideFrame();
+    void coversControlCreatedBeforeIt();
 };
 
 void RadioGroupTest::initTestCase()
@@ -233,6 +234,37 @@ void RadioGroupTest::showsWindowBackgroundInsideFrame()
         tinted += shown.pixelColor(inside) != background;
     }
     QCOMPARE(tinted, 0);
+}
+
+// As question 3's group lies over the bottom of its question's memo: nothing of a control created
+// earlier and lying under the group shows through it, in its title line or inside its frame.
+void RadioGroupTest::coversControlCreatedBeforeIt()
+{
+    const QColor under(255, 0, 255); // drawn by nothing of the group
+    QWidget window;
+    window.resize(200, 200);
+    QWidget earlier(&window);
+    QPalette palette = earlier.palette();
+    palette.setColor(QPalette::Window, under);
+    earlier.setPalette(palette);
+    earlier.setAutoFillBackground(true);
+    earlier.setGeometry(0, 0, 200, 40);
+    controls::RadioGroup group(&window);
+    group.setGeometry(30, 20, 145, 145);
+    group.setItems({QStringLiteral("1"), QStringLiteral("2")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage shown = window.grab().toImage();
+    const QRect overlap = group.geometry() & earlier.geometry();
+    int showingThrough = 0;
+    for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
+        for (int x = overlap.left(); x <= overlap.right(); ++x)
+            showingThrough += shown.pixelColor(x, y) == under;
+    }
+    QCOMPARE(showingThrough, 0);
+    // Beside the group the earlier control is still seen.
+    QCOMPARE(shown.pixelColor(10, 30), under);
 }
 
 QTEST_MAIN(RadioGroupTest)

@@ -1,4 +1,5 @@
-// ScoreBox: every result the windows can show is seen whole in the box designed for it.
+// ScoreBox: every result the windows can show, at every resolution, is seen whole inside the frame
+// of a box as wide as it asks for.
 #include "controls/application_look.h"
 #include "controls/design_fonts.h"
 #include "controls/score_box.h"
@@ -8,16 +9,19 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 namespace {
 
-// Where a text's ink is in a rendering: the columns that hold any, counted from the leftmost
-// one, and how many rows hold any. A pixel is ink where the text darkens it by more than half
-// the way to black, against the same rendering without the text.
+// Where a text's ink is in a rendering: the first and last columns that hold any, the columns
+// that do counted from the first, and how many rows hold any. A pixel is ink where the text
+// darkens it by more than half the way to black, against the same rendering without the text.
 struct Ink
 {
     int firstColumn = -1;
+    int lastColumn = -1;
     QList<int> columns;
     int rows = 0;
 };
@@ -41,6 +45,7 @@ Ink inkOf(const QImage &withText, const QImage &withoutText)
             continue;
         if (ink.firstColumn < 0)
             ink.firstColumn = x;
+        ink.lastColumn = x;
         ink.columns.append(x - ink.firstColumn);
     }
     ink.rows = static_cast<int>(inkRows.count(true));
@@ -56,19 +61,28 @@ Ink shownInk(QLineEdit &edit, const QString &text)
     return inkOf(edit.grab().toImage(), blank);
 }
 
+// The columns inside the box's frame.
+QRect insideFrame(const QLineEdit &edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+}
+
 // A window holding the box under test and, for comparison, a line edit of the same height and
 // font that is wide enough for any result. The focus is on a button, as when a result is
 // shown, so that neither box draws a text cursor.
 class Stage
 {
 public:
-    Stage(QSize boxSize, const QFont &font)
+    Stage(int boxHeight, const QFont &font)
     {
-        m_box.setGeometry(QRect(QPoint(10, 10), boxSize));
+        m_box.setGeometry(10, 10, 10, boxHeight);
         m_box.setFont(font);
-        m_wide.setGeometry(QRect(QPoint(10, 50), QSize(200, boxSize.height())));
+        m_wide.setGeometry(QRect(QPoint(10, 60), QSize(200, boxHeight)));
         m_wide.setFont(font);
-        m_button.move(10, 100);
+        m_button.move(10, 110);
         m_button.setFocus();
         m_window.show();
     }
@@ -84,9 +98,10 @@ private:
     QLineEdit m_wide{&m_window};
 };
 
-QFont boldDesignFont(int pixels, const QWidget &widget)
+QFont boldFont(int pixels)
 {
-    QFont font = controls::designFont(pixels, &widget);
+    QFont font(QString::fromLatin1(controls::designFamily));
+    font.setPixelSize(pixels);
     font.setBold(true);
     return font;
 }
@@ -94,19 +109,29 @@ QFont boldDesignFont(int pixels, const QWidget &widget)
 struct BoxDesign
 {
     const char *name;
-    QSize size;
-    int fontPixels;
+    int height;
+    int fontPixels; // at 96 dpi
     int questionCount;
     bool showsPercent;
 };
 
 // The score boxes of the two test windows.
 const BoxDesign boxDesigns[] = {
-    {"part A count", {17, 24}, 13, 9, false},
-    {"part A percent", {33, 24}, 13, 9, true},
-    {"part B count", {33, 24}, 13, 3, false},
-    {"part B percent", {41, 21}, 11, 3, true},
+    {"part A count", 24, 13, 9, false},
+    {"part A percent", 24, 13, 9, true},
+    {"part B count", 24, 13, 3, false},
+    {"part B percent", 21, 11, 3, true},
 };
+
+// The resolutions the windows are tried at: the fonts grow by dpi / 96, the boxes' heights by
+// the window font's text height over its designed one (12 px at 96 dpi).
+struct Resolution
+{
+    int dpi;
+    double heightScale;
+};
+
+const Resolution resolutions[] = {{96, 1.0}, {120, 16.0 / 12.0}, {144, 19.0 / 12.0}};
 
 } // namespace
 
@@ -116,8 +141,9 @@ class ScoreBoxTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void showsWholeResult_data();
-    void showsWholeResult();
+    void showsWholeResultInsideFrame_data();
+    void showsWholeResultInsideFrame();
+    void resultIsShownPlainlyOnFocus();
 };
 
 void ScoreBoxTest::initTestCase()
@@ -125,38 +151,60 @@ void ScoreBoxTest::initTestCase()
     controls::setUpApplicationLook(*qApp);
 }
 
-void ScoreBoxTest::showsWholeResult_data()
+void ScoreBoxTest::showsWholeResultInsideFrame_data()
 {
-    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("height");
     QTest::addColumn<int>("fontPixels");
     QTest::addColumn<QString>("text");
 
-    for (const BoxDesign &design : boxDesigns) {
-        for (int count = 0; count <= design.questionCount; ++count) {
-            const scoring::Score score = scoring::makeScore(count, design.questionCount);
-            const QString text =
-                QString::fromStdString(design.showsPercent ? score.percentText : score.scoreText);
-            QTest::addRow("%s %s", design.name, qPrintable(text))
-                << design.size << design.fontPixels << text;
+    for (const Resolution &resolution : resolutions) {
+        for (const BoxDesign &design : boxDesigns) {
+            const int pixels = qRound(design.fontPixels * resolution.dpi / 96.0);
+            const int height = qRound(design.height * resolution.heightScale);
+            for (int count = 0; count <= design.questionCount; ++count) {
+                const scoring::Score score = scoring::makeScore(count, design.questionCount);
+                const QString text = QString::fromStdString(design.showsPercent ? score.percentText
+                                                                                : score.scoreText);
+                QTest::addRow("%d dpi, %s %s", resolution.dpi, design.name, qPrintable(text))
+                    << height << pixels << text;
+            }
         }
     }
 }
 
-void ScoreBoxTest::showsWholeResult()
+// At the width it asks for, a box shows the whole text, none of it on or over the frame.
+void ScoreBoxTest::showsWholeResultInsideFrame()
 {
-    QFETCH(QSize, size);
+    QFETCH(int, height);
     QFETCH(int, fontPixels);
     QFETCH(QString, text);
 
-    QWidget fontSource;
-    Stage stage(size, boldDesignFont(fontPixels, fontSource));
+    Stage stage(height, boldFont(fontPixels));
     QVERIFY(stage.ready());
+    stage.box().resize(stage.box().widthFor(text), height);
 
     const Ink shown = shownInk(stage.box(), text);
     const Ink whole = shownInk(stage.wide(), text);
     QVERIFY2(shown.firstColumn >= 0, "no text to be seen");
     QCOMPARE(shown.columns, whole.columns);
     QCOMPARE(shown.rows, whole.rows);
+    const QRect inside = insideFrame(stage.box());
+    QVERIFY2(shown.firstColumn >= inside.left() && shown.lastColumn <= inside.right(),
+             qPrintable(QStringLiteral("ink in columns %1..%2, inside the frame %3..%4")
+                            .arg(shown.firstColumn)
+                            .arg(shown.lastColumn)
+                            .arg(inside.left())
+                            .arg(inside.right())));
+}
+
+void ScoreBoxTest::resultIsShownPlainlyOnFocus()
+{
+    Stage stage(24, boldFont(13));
+    QVERIFY(stage.ready());
+    stage.box().setText(QStringLiteral("100.0"));
+    stage.box().setFocus(Qt::TabFocusReason);
+    QVERIFY(stage.box().hasFocus());
+    QVERIFY(!stage.box().hasSelectedText());
 }
 
 QTEST_MAIN(ScoreBoxTest)

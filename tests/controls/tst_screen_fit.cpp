@@ -1,6 +1,7 @@
 // Where a window goes on a screen too small for it, and how its controls scroll there.
 #include "controls/application_look.h"
 #include "controls/screen_fit.h"
+#include "tests/support/offscreen_screens.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
@@ -70,6 +72,34 @@ QRect availableArea()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// Part A's designed place and client size.
+const QPoint partAAt(185, 107);
+const QSize partA(732, 822);
+
+// Whether `window` lies as designed: at its place, its size, its client area not scrolling.
+bool asDesigned(const TestWindow &window, QPoint designedTopLeft, QSize designedClient)
+{
+    const QScrollArea *area = window.scrollArea();
+    return window.frameGeometry().topLeft() == designedTopLeft && window.size() == designedClient &&
+           (!area ||
+            (!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible()));
+}
+
+// Whether `window`'s frame lies inside the work area of `screen` and its client area scrolls
+// over the whole designed layout in the directions it is too big for.
+bool fitsInside(const TestWindow &window, const QScreen &screen)
+{
+    const QRect frame = window.frameGeometry();
+    return screen.availableGeometry().contains(frame) && window.scrollArea() &&
+           window.scrollArea()->widget()->size() == partA;
+}
+
+testing_support::OffscreenScreen firstScreen(QSize size, int dpi = 96)
+{
+    const QString name = testing_support::offscreenScreens().value(0).name;
+    return {name, QRect(QPoint(0, 0), size), dpi};
+}
+
 // The part of `control` the scroll area shows, in the viewport's coordinates.
 QRect shownPart(const QScrollArea &area, const QWidget &control)
 {
@@ -107,6 +137,8 @@ private Q_SLOTS:
     void controlsKeepNamesOrderAndVisibility();
     void focusBringsControlIntoView();
     void wheelOverUnfocusedListScrollsTheWindow();
+    void refitsWhenTheScreenChanges();
+    void fitsTheScreenItIsMovedTo();
 };
 
 void ScreenFitTest::initTestCase()
@@ -126,8 +158,6 @@ void ScreenFitTest::placement_data()
 
     const QMargins noFrame;
     const QMargins titled(1, 24, 1, 1);
-    const QPoint partAAt(185, 107);
-    const QSize partA(732, 822);
     const Qt::Orientations none;
     const Qt::Orientations both = Qt::Horizontal | Qt::Vertical;
 
@@ -305,6 +335,53 @@ void ScreenFitTest::wheelOverUnfocusedListScrollsTheWindow()
     turnWheel(&window.list(), 1);
     QCOMPARE(window.list().currentIndex(), 1);
     QCOMPARE(bar.value(), scrolled);
+}
+
+// A projector plugged in while the window is shown: the screen shrinks under it and grows back.
+void ScreenFitTest::refitsWhenTheScreenChanges()
+{
+    const testing_support::OffscreenScreensRestorer restorer;
+    QVERIFY(testing_support::setOffscreenScreens({firstScreen({1280, 1024})}));
+    TestWindow window(partAAt, partA);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WAIT_VERIFY(asDesigned(window, partAAt, partA));
+    window.top().setFocus();
+    window.bottom().setFocus();
+    WAIT_VERIFY(window.bottom().hasFocus());
+
+    QVERIFY(testing_support::setOffscreenScreens({firstScreen({800, 600})}));
+    WAIT_VERIFY(fitsInside(window, *window.screen()));
+    QVERIFY(window.scrollArea()->verticalScrollBar()->isVisible());
+    // The focused control, at the bottom, is scrolled into view.
+    QVERIFY(wholeInView(*window.scrollArea(), window.bottom()));
+
+    QVERIFY(testing_support::setOffscreenScreens({firstScreen({1280, 1024})}));
+    WAIT_VERIFY(asDesigned(window, partAAt, partA));
+    QVERIFY(wholeInView(*window.scrollArea(), window.top()));
+}
+
+// Moved onto a smaller second screen, the window fits that one; moved back, it is as designed.
+void ScreenFitTest::fitsTheScreenItIsMovedTo()
+{
+    const testing_support::OffscreenScreensRestorer restorer;
+    const testing_support::OffscreenScreen first = firstScreen({1280, 1024});
+    QVERIFY(testing_support::setOffscreenScreens(
+        {first, {QStringLiteral("projector"), QRect(1280, 0, 800, 600), 96}}));
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    TestWindow window(partAAt, partA);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WAIT_VERIFY(asDesigned(window, partAAt, partA));
+
+    QScreen *projector = QGuiApplication::screens().at(1);
+    window.move(1400, 50);
+    WAIT_COMPARE(window.screen(), projector);
+    WAIT_VERIFY(fitsInside(window, *projector));
+
+    window.move(100, 100);
+    WAIT_COMPARE(window.screen(), QGuiApplication::screens().at(0));
+    WAIT_VERIFY(asDesigned(window, partAAt, partA));
 }
 
 QTEST_MAIN(ScreenFitTest)

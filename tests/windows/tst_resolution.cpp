@@ -2,15 +2,23 @@
 // the resolution, and positions and sizes with the text height of the window font, which for
 // the 11-pixel face is 12 pixels at 96 dpi, 16 at 120 dpi and 19 at 144 dpi.
 #include "app/menu.h"
+#include "controls/completing_combo_box.h"
+#include "controls/invalid_answer_message.h"
 #include "controls/name_prompt.h"
 #include "controls/opaque_label.h"
 #include "controls/picture_box.h"
 #include "controls/picture_fit.h"
+#include "controls/score_box.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
+#include "scoring/score.h"
 #include "tests/support/modal.h"
+#include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QtTest>
 
@@ -58,6 +66,11 @@ private Q_SLOTS:
     void labelsKeepTheirDesignedHeight_data();
     void labelsKeepTheirDesignedHeight();
     void menuBandIsOneOliveStrip();
+    void listRowsScale_data();
+    void listRowsScale();
+    void scoreBoxesHoldEveryResultOverTheirBlanks_data();
+    void scoreBoxesHoldEveryResultOverTheirBlanks();
+    void messageBoxGrows();
 
 private:
     Resolution m_resolution{};
@@ -219,6 +232,133 @@ void ResolutionTest::menuBandIsOneOliveStrip()
     const int exitButtonLeft = menu.findChild<QWidget *>(QStringLiteral("Button3"))->x();
     for (int x = 0; x < exitButtonLeft; ++x)
         QVERIFY2(shown.pixelColor(x, first + rows - 1) == olive, qPrintable(QString::number(x)));
+}
+
+void ResolutionTest::listRowsScale_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("designedRowHeight");
+    QTest::newRow("question 4") << QStringLiteral("ComboBox1") << 13;
+    QTest::newRow("question 5") << QStringLiteral("ComboBox4") << 16;
+}
+
+// A list's rows are designed sizes like any other: they grow with the rest and hold their text.
+void ResolutionTest::listRowsScale()
+{
+    QFETCH(QString, list);
+    QFETCH(int, designedRowHeight);
+    program().open(Window::PartA);
+    auto *box = program().partA().findChild<controls::CompletingComboBox *>(list);
+    QVERIFY(box);
+
+    box->showPopup();
+    const QAbstractItemView *rows = box->view();
+    WAIT_VERIFY(rows->isVisible());
+    const int rowHeight = scaledLength(designedRowHeight, m_resolution.layoutScale);
+    for (int row = 0; row < box->count(); ++row) {
+        const QRect shown = rows->visualRect(rows->model()->index(row, 0));
+        QCOMPARE(shown.height(), rowHeight);
+        QVERIFY2(shown.height() >= rows->fontMetrics().height(),
+                 qPrintable(QStringLiteral("row %1 px, text %2 px")
+                                .arg(shown.height())
+                                .arg(rows->fontMetrics().height())));
+    }
+    QVERIFY(rows->viewport()->height() >= box->count() * rowHeight);
+    box->hidePopup();
+}
+
+void ResolutionTest::scoreBoxesHoldEveryResultOverTheirBlanks_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("textBefore");
+    QTest::addColumn<int>("blanks");
+    QTest::addColumn<int>("questionCount");
+    QTest::addColumn<bool>("percent");
+
+    const QString countBefore = QStringLiteral("К-во правильных ответов");
+    const QString partAPercentBefore =
+        countBefore + QString(6, QLatin1Char(' ')) + QStringLiteral(",что составляет");
+    const QString partBPercentBefore =
+        countBefore + QString(9, QLatin1Char(' ')) + QStringLiteral(",что составляет");
+    QTest::newRow("part A count") << Window::PartA << QStringLiteral("Label6")
+                                  << QStringLiteral("Edit2") << countBefore << 6 << 9 << false;
+    QTest::newRow("part A percent")
+        << Window::PartA << QStringLiteral("Label6") << QStringLiteral("Edit3")
+        << partAPercentBefore << 9 << 9 << true;
+    QTest::newRow("part B count") << Window::PartB << QStringLiteral("Label4")
+                                  << QStringLiteral("Edit3") << countBefore << 9 << 3 << false;
+    QTest::newRow("part B percent")
+        << Window::PartB << QStringLiteral("Label4") << QStringLiteral("Edit4")
+        << partBPercentBefore << 10 << 3 << true;
+}
+
+// Each score box is wide enough for every result it can show and still lies over its run of
+// blanks, covering no letter of the sentence.
+void ResolutionTest::scoreBoxesHoldEveryResultOverTheirBlanks()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, sentence);
+    QFETCH(QString, box);
+    QFETCH(QString, textBefore);
+    QFETCH(int, blanks);
+    QFETCH(int, questionCount);
+    QFETCH(bool, percent);
+
+    const QWidget &w = program().window(window);
+    const auto *label = w.findChild<QLabel *>(sentence);
+    const auto *scoreBox = w.findChild<controls::ScoreBox *>(box);
+    QVERIFY(label && scoreBox);
+    QVERIFY(label->text().startsWith(textBefore + QString(blanks, QLatin1Char(' '))));
+
+    for (int count = 0; count <= questionCount; ++count) {
+        const scoring::Score score = scoring::makeScore(count, questionCount);
+        const QString text = QString::fromStdString(percent ? score.percentText : score.scoreText);
+        QVERIFY2(scoreBox->width() >= scoreBox->widthFor(text), qPrintable(text));
+    }
+    const QFontMetrics metrics(label->font());
+    const int textLeft = label->x() + label->contentsRect().left();
+    const int runLeft = textLeft + metrics.horizontalAdvance(textBefore);
+    const int runRight =
+        textLeft + metrics.horizontalAdvance(textBefore + QString(blanks, QLatin1Char(' ')));
+    QVERIFY2(scoreBox->x() >= runLeft && scoreBox->x() + scoreBox->width() <= runRight,
+             qPrintable(QStringLiteral("box %1..%2 over blanks %3..%4")
+                            .arg(scoreBox->x())
+                            .arg(scoreBox->x() + scoreBox->width())
+                            .arg(runLeft)
+                            .arg(runRight)));
+}
+
+// The message box's text grows with the resolution as the windows' texts do, and is shown whole.
+void ResolutionTest::messageBoxGrows()
+{
+    QWidget owner;
+    QLineEdit answer(&owner);
+    owner.show();
+    int boxFontPixels = 0;
+    int textFontPixels = 0;
+    QSize textShown;
+    QSize textNeeds;
+    testing_support::whenModalAppears([&](QWidget *box) {
+        boxFontPixels = box->font().pixelSize();
+        if (const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            textFontPixels = text->font().pixelSize();
+            textShown = text->contentsRect().size();
+            textNeeds = text->fontMetrics().size(0, text->text());
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    controls::showInvalidAnswerMessage(&owner, &answer);
+
+    QCOMPARE(boxFontPixels, m_resolution.windowFontPixels);
+    QCOMPARE(textFontPixels, m_resolution.windowFontPixels);
+    QVERIFY2(textShown.width() >= textNeeds.width() && textShown.height() >= textNeeds.height(),
+             qPrintable(QStringLiteral("text %1 x %2 shown in %3 x %4")
+                            .arg(textNeeds.width())
+                            .arg(textNeeds.height())
+                            .arg(textShown.width())
+                            .arg(textShown.height())));
 }
 
 QTEST_MAIN(ResolutionTest)

@@ -82,8 +82,23 @@ require_tools() {
     done
 }
 
-# Xvfb has either told its display number or given up.
-xvfb_settled() { [[ -s $work/display ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+# The X server $2 has either written its display number to the file $1 or given up.
+server_settled() { [[ -s $1 ]] || ! kill -0 "$2" 2>/dev/null; }
+
+# Waits for the X server $1 (its name), started with -displayfd into the file $3 and logging to
+# $4, as process $2, and makes its display the one the program and the tools use; skips where it
+# could not start.
+use_started_display() {
+    local name=$1 pid=$2 number_file=$3 log=$4
+    eventually server_settled "$number_file" "$pid" || true
+    if [[ ! -s $number_file ]]; then
+        tail -n 5 "$log" | sed 's/^/     | /'
+        skip "$name could not start here"
+    fi
+    DISPLAY=":$(<"$number_file")"
+    export DISPLAY
+    pass "$name runs on display $DISPLAY"
+}
 
 # Starts Xvfb with a screen of $1 (WIDTHxHEIGHT, 1280x1024 when not given).
 start_display() {
@@ -97,14 +112,7 @@ start_display() {
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -fbdir "$work/screen" \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    eventually xvfb_settled || true
-    if [[ ! -s $work/display ]]; then
-        tail -n 5 "$work/xvfb.log" | sed 's/^/     | /'
-        skip "Xvfb could not start here"
-    fi
-    DISPLAY=":$(<"$work/display")"
-    export DISPLAY
-    pass "Xvfb runs on display $DISPLAY"
+    use_started_display Xvfb "$xvfb_pid" "$work/display" "$work/xvfb.log"
 }
 
 # The window manager started last (openbox or xfwm4).
