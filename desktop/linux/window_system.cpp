@@ -1,6 +1,6 @@
 #include "desktop/window_system.h"
 
-#include "app/character_encoding.h"
+#include "desktop/linux/character_encoding.h"
 #include "desktop/linux/display_choice.h"
 #include "desktop/linux/font_configuration.h"
 

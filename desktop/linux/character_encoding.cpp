@@ -1,4 +1,4 @@
-#include "app/character_encoding.h"
+#include "desktop/linux/character_encoding.h"
 
 #include <clocale>
 #include <cstdlib>
