@@ -1,8 +1,8 @@
 #include "app/menu.h"
 #include "app/program_windows.h"
 #include "app/taskbar_title.h"
-#include "controls/application_look.h"
 #include "desktop/window_system.h"
+#include "look/application_look.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     // layout by the text height); Qt's scaling on top of it would scale them twice. Set before
     // the window system's start, which may start a thread that reads the environment.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    controls::WindowSystemStart windowSystem(argc, argv);
+    desktop::WindowSystemStart windowSystem(argc, argv);
     if (!windowSystem.reachable())
         return 1;
     QApplication app(argc, argv);
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(FIZTEST_APP_ID));
     // The program ends only through the menu, never because a window happens to be the last.
     QApplication::setQuitOnLastWindowClosed(false);
-    controls::setUpApplicationLook(app);
+    look::setUpApplicationLook(app);
 
     const ProgramWindows windows;
     windows.menu().show();

@@ -3,7 +3,7 @@
 
 #include "app/menu.h"
 
-#include "controls/name_prompt.h"
+#include "forms/name_prompt.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 
@@ -11,7 +11,7 @@
 
 Tforma *forma = nullptr;
 
-Tforma::Tforma(QWidget *parent) : controls::FormWindow(parent), ui(std::make_unique<Ui::Tforma>())
+Tforma::Tforma(QWidget *parent) : forms::FormWindow(parent), ui(std::make_unique<Ui::Tforma>())
 {
     ui->setupUi(this);
     setUpFrame();
@@ -28,8 +28,8 @@ Tforma::~Tforma() = default;
 
 void Tforma::FormCreate()
 {
-    UserName = controls::NamePrompt::ask(
-        QStringLiteral("Внимание"), QStringLiteral("Введите Ваше имя"), QStringLiteral("Ульвир"));
+    UserName = forms::NamePrompt::ask(QStringLiteral("Внимание"),
+                                      QStringLiteral("Введите Ваше имя"), QStringLiteral("Ульвир"));
     ui->Label1->setText(QStringLiteral("Привет ") + UserName + QLatin1Char('.'));
     // A screen reader says the greeting with the window's title as the menu opens.
     setAccessibleDescription(ui->Label1->text());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/form_window.h"
+#include "forms/form_window.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ class Tforma;
 //   Label4, Memo3     part B's heading and what it holds
 //   Button1, Button2  "Пройти" beside part A and part B: open that part
 //   Label5, Button3   the olive band along the bottom and "Выход" on it
-class Tforma : public controls::FormWindow
+class Tforma : public forms::FormWindow
 {
     Q_OBJECT
 

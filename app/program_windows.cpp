@@ -1,13 +1,13 @@
 #include "app/program_windows.h"
 
+#include "accessibility/accessible_interfaces.h"
 #include "app/menu.h"
-#include "controls/accessibility.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 
 ProgramWindows::ProgramWindows()
 {
-    const controls::WindowsBeingBuilt built;
+    const accessibility::WindowsBeingBuilt built;
     m_menu = std::make_unique<Tforma>();
     forma = m_menu.get();
     m_partA = std::make_unique<TForm1>();

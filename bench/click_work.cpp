@@ -3,12 +3,12 @@
 // reset. Google Benchmark's table goes to standard error; the figures against their goals go to
 // standard output as rows of the table scripts/bench.sh prints. Google Benchmark's own options
 // (--benchmark_filter, --benchmark_min_time, --benchmark_repetitions) apply.
+#include "automation/window_controls.h"
 #include "bench/table_row.h"
-#include "controls/application_look.h"
+#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_a/answer_key.h"
 #include "scoring/whole_number.h"
-#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -83,7 +83,7 @@ public:
 
     void fill(const part_a::AnswerSheet &sheet) const
     {
-        const testing_support::PartAControls &c = m_controls;
+        const automation::PartAControls &c = m_controls;
         c.groups[0]->setItemIndex(sheet.state);
         c.groups[1]->setItemIndex(sheet.kineticEnergy);
         c.groups[2]->setItemIndex(sheet.ammeter);
@@ -100,10 +100,10 @@ public:
             c.graphs[i]->setChecked(sheet.graphs[i]);
     }
 
-    const testing_support::ScoreLineControls &score() const { return m_controls.score; }
+    const automation::ScoreLineControls &score() const { return m_controls.score; }
 
 private:
-    testing_support::PartAControls m_controls;
+    automation::PartAControls m_controls;
 };
 
 // Which of the two clicks a cycle's figure is.
@@ -210,7 +210,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    controls::setUpApplicationLook(app);
+    look::setUpApplicationLook(app);
     TForm1 window;
     window.show();
 

@@ -2,11 +2,11 @@
 // longest turn of the event loop while the box keeps the focus and its caret blinks, measured on
 // the display the program would use (scripts/bench.sh gives it an Xvfb of its own). The rows of
 // the table go to standard output, the details to standard error.
+#include "automation/control.h"
 #include "bench/table_row.h"
-#include "controls/application_look.h"
+#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
-#include "tests/support/control.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,10 +117,10 @@ bool measure(QWidget &window, QWidget *box, const char *where)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    controls::setUpApplicationLook(app);
+    look::setUpApplicationLook(app);
     TForm1 partA;
     TForma2 partB;
-    using testing_support::control;
+    using automation::control;
 
     const bool measured =
         measure(partA, control<QLineEdit>(partA, "Edit1"), "part A's answer box") &&

@@ -8,11 +8,11 @@
 //   round_memory [ROUNDS]    (600 unless given; the first quarter is the warm-up)
 #include "app/menu.h"
 #include "app/program_windows.h"
+#include "automation/window_controls.h"
 #include "bench/table_row.h"
-#include "controls/application_look.h"
+#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
-#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,8 +105,7 @@ void checkWithError(QLineEdit *answer, QAbstractButton *check)
     click(check);
 }
 
-void roundOfPartA(const testing_support::MenuControls &menu,
-                  const testing_support::PartAControls &a)
+void roundOfPartA(const automation::MenuControls &menu, const automation::PartAControls &a)
 {
     click(menu.openPartA);
     a.groups[0]->setItemIndex(0);
@@ -120,8 +119,7 @@ void roundOfPartA(const testing_support::MenuControls &menu,
     click(a.backToMenu);
 }
 
-void roundOfPartB(const testing_support::MenuControls &menu,
-                  const testing_support::PartBControls &b)
+void roundOfPartB(const automation::MenuControls &menu, const automation::PartBControls &b)
 {
     click(menu.openPartB);
     typeInto(b.heat, QStringLiteral("659"));
@@ -149,15 +147,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(10, std::atoi(argv[1])) : defaultRounds;
     const int warmUp = rounds / 4;
-    controls::setUpApplicationLook(app);
+    look::setUpApplicationLook(app);
     QApplication::setQuitOnLastWindowClosed(false);
     dismissNextModalBox(); // the name prompt
     const ProgramWindows windows;
     windows.menu().show();
     settle();
-    const testing_support::MenuControls menu(windows.menu());
-    const testing_support::PartAControls partA(windows.partA());
-    const testing_support::PartBControls partB(windows.partB());
+    const automation::MenuControls menu(windows.menu());
+    const automation::PartAControls partA(windows.partA());
+    const automation::PartBControls partB(windows.partB());
 
     Memory start{};
     for (int round = 0; round < rounds; ++round) {

@@ -57,7 +57,7 @@ protected:
         // Qt answers a paste of what the program itself holds from its own memory.
         if (!box || QGuiApplication::clipboard()->ownsClipboard())
             return false;
-        if (const std::optional<QString> text = x11ClipboardText(patience))
+        if (const std::optional<QString> text = desktop::x11ClipboardText(patience))
             paste(box, *text);
         return true;
     }

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace controls {
+namespace desktop {
 
 // On Wayland, where the compositor leaves the title bar to the program (weston, GNOME), Qt draws
 // it itself, with minimise, maximise and close buttons on every window whatever its flags ask.
@@ -13,4 +13,4 @@ namespace controls {
 // first shown; on any other platform it does nothing.
 void disarmDrawnTitleButtons(QWidget &window);
 
-} // namespace controls
+} // namespace desktop

@@ -6,7 +6,7 @@
 
 class QWindow;
 
-namespace controls {
+namespace desktop {
 
 // The frame the window system will put around `window`, a created top-level window that is not
 // yet shown. On X11 the window manager itself reports it when asked (the extended window manager
@@ -19,4 +19,4 @@ QMargins expectedFrameMargins(const QWindow &window);
 // mapping).
 std::optional<QMargins> reportedFrameMargins(const QWindow &window, const void *xcbEvent);
 
-} // namespace controls
+} // namespace desktop

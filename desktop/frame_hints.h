@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace controls {
+namespace desktop {
 
 // The buttons a fixed window's title bar may carry besides its caption.
 enum class TitleButtons { None, CloseOnly };
@@ -26,4 +26,4 @@ void askForFixedFrame(QWidget &window, TitleButtons buttons);
 // frames the box as it frames every dialog.
 void useFixedMessageBoxFrame(QWidget &box);
 
-} // namespace controls
+} // namespace desktop

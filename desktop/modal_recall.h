@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace controls {
+namespace desktop {
 
 // Keeps a modal box from leaving the program stuck. Window managers minimise a box together
 // with the window it stands over, and every other window of the program is blocked by it: the
@@ -36,4 +36,4 @@ private:
     QWidget &m_box;
 };
 
-} // namespace controls
+} // namespace desktop

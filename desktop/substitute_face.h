@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace controls {
+namespace desktop {
 
 // Makes the face that stands in for the designed "MS Sans Serif" (Liberation Sans, regular and
 // bold) available to Qt. Linux has it installed (fonts-liberation2); Windows has not, and the
@@ -18,4 +18,4 @@ bool systemHasOwnDesignFamily();
 // to whole pixels, and the texts came out wider than the windows were measured with.
 QFont::HintingPreference designHinting();
 
-} // namespace controls
+} // namespace desktop

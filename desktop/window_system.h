@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace controls {
+namespace desktop {
 
 // What the window system needs from the program around the making of QApplication. Made first
 // thing in main(); on Linux it chooses X11 or Wayland and reads the font configuration beside
@@ -26,4 +26,4 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-} // namespace controls
+} // namespace desktop

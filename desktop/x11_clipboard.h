@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-namespace controls {
+namespace desktop {
 
 // The text on the X11 clipboard, asked of the program that holds it over a connection of our own
 // to the X server (the one the DISPLAY variable names), waiting at most `patience` in all for its
@@ -16,4 +16,4 @@ namespace controls {
 // here.
 std::optional<QString> x11ClipboardText(std::chrono::milliseconds patience);
 
-} // namespace controls
+} // namespace desktop

@@ -3,16 +3,16 @@
 
 #include "part_a/Unit1.h"
 
-#include "controls/accessible_question.h"
-#include "controls/erase.h"
-#include "controls/invalid_answer_message.h"
+#include "accessibility/accessible_question.h"
+#include "forms/erase.h"
+#include "forms/invalid_answer_message.h"
 #include "scoring/score.h"
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent)
-    : controls::FormWindow(parent), ui(std::make_unique<Ui::TForm1>()),
-      cleared(new controls::Announcement(this))
+    : forms::FormWindow(parent), ui(std::make_unique<Ui::TForm1>()),
+      cleared(new accessibility::Announcement(this))
 {
     ui->setupUi(this);
     setUpFrame();
@@ -25,10 +25,10 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::describeAnswersForScreenReaders()
 {
-    using controls::describeAnswer;
-    using controls::describePicture;
-    using controls::nameGroup;
-    using controls::questionText;
+    using accessibility::describeAnswer;
+    using accessibility::describePicture;
+    using accessibility::nameGroup;
+    using accessibility::questionText;
     // A group of radio buttons is named by its question; its buttons then say only their own
     // captions, or a screen reader would say the question twice on entering the group.
     nameGroup(ui->RadioGroup1, questionText(*ui->Memo1));
@@ -53,7 +53,7 @@ void TForm1::describeAnswersForScreenReaders()
     for (QCheckBox *box : {ui->CheckBox5, ui->CheckBox6})
         describeAnswer(box, {}, questionText(*ui->Memo7));
 
-    controls::describeTypedAnswer(ui->Edit1, *ui->Memo8, ui->Label4->text());
+    accessibility::describeTypedAnswer(ui->Edit1, *ui->Memo8, ui->Label4->text());
 
     nameGroup(ui->Question9, questionText(*ui->Memo9));
     for (controls::RadioButton *button :
@@ -91,13 +91,13 @@ void TForm1::Button1Click()
 {
     const std::optional<std::int32_t> correct = part_a::judge(answers());
     if (!correct) {
-        controls::showInvalidAnswerMessage(this, ui->Edit1);
+        forms::showInvalidAnswerMessage(this, ui->Edit1);
         return;
     }
     CorrectCount += *correct;
     const scoring::Score score = scoring::makeScore(CorrectCount, part_a::questionCount);
-    controls::showScore(scoreLine(), QString::fromStdString(score.scoreText),
-                        QString::fromStdString(score.percentText));
+    forms::showScore(scoreLine(), QString::fromStdString(score.scoreText),
+                     QString::fromStdString(score.percentText));
 }
 
 void TForm1::Button2Click()
@@ -109,12 +109,12 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     reset();
-    cleared->say(controls::answersClearedText());
+    cleared->say(accessibility::answersClearedText());
 }
 
 void TForm1::layoutScaled()
 {
-    controls::placeBoxesOverBlanks(scoreLine(), part_a::questionCount);
+    forms::placeBoxesOverBlanks(scoreLine(), part_a::questionCount);
 }
 
 void TForm1::closeRequested()
@@ -122,7 +122,7 @@ void TForm1::closeRequested()
     Button2Click();
 }
 
-controls::ScoreLine TForm1::scoreLine() const
+forms::ScoreLine TForm1::scoreLine() const
 {
     return {ui->Label6, ui->Edit2, ui->Edit3, ui->Button1};
 }
@@ -144,11 +144,11 @@ void TForm1::reset()
     for (controls::RadioGroup *group : {ui->RadioGroup1, ui->RadioGroup2, ui->RadioGroup3})
         group->setItemIndex(-1);
     ui->Button1->setEnabled(true);
-    controls::erase(*ui->Edit2);
-    controls::erase(*ui->Edit3);
+    forms::erase(*ui->Edit2);
+    forms::erase(*ui->Edit3);
     CorrectCount = 0;
     ui->Label6->setVisible(false);
-    controls::erase(*ui->Edit1);
+    forms::erase(*ui->Edit1);
     ui->Edit2->setVisible(false);
     ui->Edit3->setVisible(false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/announcement.h"
-#include "controls/form_window.h"
-#include "controls/score_line.h"
+#include "accessibility/announcement.h"
+#include "forms/form_window.h"
+#include "forms/score_line.h"
 #include "part_a/answer_key.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ class TForm1;
 //   Button3, Button2      "Начать заново", "В меню"
 //   Label6, Edit2, Edit3  the score sentence and its count and percentage boxes
 //   Label5, Shape1        the heading "Часть A" and the line between the two columns
-class TForm1 : public controls::FormWindow
+class TForm1 : public forms::FormWindow
 {
     Q_OBJECT
 
@@ -48,11 +48,11 @@ private:
     void describeAnswersForScreenReaders();
     part_a::AnswerSheet answers() const;
     void reset();
-    controls::ScoreLine scoreLine() const;
+    forms::ScoreLine scoreLine() const;
 
     const std::unique_ptr<Ui::TForm1> ui;
     // Tells a screen reader that «Начать заново» has cleared the answers.
-    controls::Announcement *const cleared;
+    accessibility::Announcement *const cleared;
     std::int32_t CorrectCount = 0;
 };
 

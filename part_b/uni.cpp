@@ -3,10 +3,10 @@
 
 #include "part_b/uni.h"
 
-#include "controls/accessible_question.h"
-#include "controls/erase.h"
-#include "controls/invalid_answer_message.h"
+#include "accessibility/accessible_question.h"
 #include "controls/score_box.h"
+#include "forms/erase.h"
+#include "forms/invalid_answer_message.h"
 #include "part_b/answer_key.h"
 #include "scoring/score.h"
 #include "scoring/whole_number.h"
@@ -14,8 +14,8 @@
 TForma2 *Forma2 = nullptr;
 
 TForma2::TForma2(QWidget *parent)
-    : controls::FormWindow(parent), ui(std::make_unique<Ui::TForma2>()),
-      cleared(new controls::Announcement(this))
+    : forms::FormWindow(parent), ui(std::make_unique<Ui::TForma2>()),
+      cleared(new accessibility::Announcement(this))
 {
     ui->setupUi(this);
     setUpFrame();
@@ -30,9 +30,9 @@ TForma2::~TForma2() = default;
 
 void TForma2::describeAnswersForScreenReaders()
 {
-    controls::describeTypedAnswer(ui->Edit1, *ui->Memo1, ui->Label2->text());
-    controls::describeTypedAnswer(ui->Edit2, *ui->Memo2, ui->Label3->text());
-    controls::nameGroup(ui->Question3, controls::questionText(*ui->Memo3));
+    accessibility::describeTypedAnswer(ui->Edit1, *ui->Memo1, ui->Label2->text());
+    accessibility::describeTypedAnswer(ui->Edit2, *ui->Memo2, ui->Label3->text());
+    accessibility::nameGroup(ui->Question3, accessibility::questionText(*ui->Memo3));
 }
 
 void TForma2::button1Click()
@@ -44,16 +44,16 @@ void TForma2::button1Click()
     if (!correct) {
         // Edit1 comes first in the tab order.
         QWidget *inError = scoring::isInError(sheet.heat) ? ui->Edit1 : ui->Edit2;
-        controls::showInvalidAnswerMessage(this, inError);
+        forms::showInvalidAnswerMessage(this, inError);
         return;
     }
     CorrectCount += *correct;
     const scoring::Score score = scoring::makeScore(CorrectCount, part_b::questionCount);
-    controls::showScore(scoreLine(), QString::fromStdString(score.scoreText),
-                        QString::fromStdString(score.percentText));
+    forms::showScore(scoreLine(), QString::fromStdString(score.scoreText),
+                     QString::fromStdString(score.percentText));
 }
 
-controls::ScoreLine TForma2::scoreLine() const
+forms::ScoreLine TForma2::scoreLine() const
 {
     return {ui->Label4, ui->Edit3, ui->Edit4, ui->button1};
 }
@@ -61,7 +61,7 @@ controls::ScoreLine TForma2::scoreLine() const
 void TForma2::Button2Click()
 {
     reset();
-    cleared->say(controls::answersClearedText());
+    cleared->say(accessibility::answersClearedText());
 }
 
 void TForma2::Button3Click()
@@ -72,7 +72,7 @@ void TForma2::Button3Click()
 
 void TForma2::layoutScaled()
 {
-    controls::placeBoxesOverBlanks(scoreLine(), part_b::questionCount);
+    forms::placeBoxesOverBlanks(scoreLine(), part_b::questionCount);
 }
 
 void TForma2::closeRequested()
@@ -83,14 +83,14 @@ void TForma2::closeRequested()
 void TForma2::reset()
 {
     ui->button1->setEnabled(true);
-    controls::erase(*ui->Edit3);
-    controls::erase(*ui->Edit4);
+    forms::erase(*ui->Edit3);
+    forms::erase(*ui->Edit4);
     ui->Label4->setVisible(false);
     CorrectCount = 0;
     ui->Edit3->setVisible(false);
     ui->Edit4->setVisible(false);
-    controls::erase(*ui->Edit1);
-    controls::erase(*ui->Edit2);
+    forms::erase(*ui->Edit1);
+    forms::erase(*ui->Edit2);
     ui->RadioButton1->setChecked(false);
     ui->RadioButton2->setChecked(false);
 }

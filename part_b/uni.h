@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/announcement.h"
-#include "controls/form_window.h"
-#include "controls/score_line.h"
+#include "accessibility/announcement.h"
+#include "forms/form_window.h"
+#include "forms/score_line.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ class TForma2;
 //   Button2, Button3      "Начать заново", "В меню"
 //   Label4, Edit3, Edit4  the score sentence and its count and percentage boxes
 //   Label1                the heading "Часть B"
-class TForma2 : public controls::FormWindow
+class TForma2 : public forms::FormWindow
 {
     Q_OBJECT
 
@@ -42,11 +42,11 @@ protected:
 private:
     void describeAnswersForScreenReaders();
     void reset();
-    controls::ScoreLine scoreLine() const;
+    forms::ScoreLine scoreLine() const;
 
     const std::unique_ptr<Ui::TForma2> ui;
     // Tells a screen reader that «Начать заново» has cleared the answers.
-    controls::Announcement *const cleared;
+    accessibility::Announcement *const cleared;
     std::int32_t CorrectCount = 0;
 };
 

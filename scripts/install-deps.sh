@@ -26,7 +26,7 @@ build_packages=(
 test_packages=(
   # rules/ (GoogleTest; a locale with a decimal comma)
   googletest libgtest-dev locales-all
-  # controls/ and windows/ change the offscreen platform's screens through Qt's platform
+  # forms/ and windows/ change the offscreen platform's screens through Qt's platform
   # interface, whose header is among Qt's private ones
   qt6-base-private-dev
   # x11/: the real binary on its own Xvfb, driven by xdotool, its screen read with xwd and netpbm,

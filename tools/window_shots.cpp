@@ -3,10 +3,10 @@
 // It runs on Qt's offscreen platform, so it needs no display.
 #include "app/menu.h"
 #include "app/program_windows.h"
-#include "controls/application_look.h"
+#include "automation/window_controls.h"
+#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
-#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    controls::setUpApplicationLook(app);
+    look::setUpApplicationLook(app);
 
     bool ok = true;
     // The name prompt runs modally inside the menu's constructor; picture it, then type a name.
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     ok = save(&windows.menu(), dir, "menu.png") && ok;
     ok = save(&windows.partA(), dir, "part_a.png") && ok;
 
-    const testing_support::PartBControls partB(windows.partB());
+    const automation::PartBControls partB(windows.partB());
     partB.heat->setText(QStringLiteral("659"));
     partB.voltage->setText(QStringLiteral("380"));
     partB.yes->setChecked(true);

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace controls {
+namespace desktop {
 
 namespace {
 
@@ -60,4 +60,4 @@ void disarmDrawnTitleButtons(QWidget &window)
         new DrawnButtonsGuard(window);
 }
 
-} // namespace controls
+} // namespace desktop

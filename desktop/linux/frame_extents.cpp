@@ -13,7 +13,7 @@
 #include <optional>
 #include <thread>
 
-namespace controls {
+namespace desktop {
 
 namespace {
 
@@ -145,4 +145,4 @@ std::optional<QMargins> reportedFrameMargins(const QWindow &window, const void *
         propertyOf(connection, askFrameExtents(connection, change.window, extents)));
 }
 
-} // namespace controls
+} // namespace desktop

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace controls {
+namespace desktop {
 
 namespace {
 
@@ -70,4 +70,4 @@ void askForFixedFrame(QWidget &window, TitleButtons buttons)
     xcb_flush(connection);
 }
 
-} // namespace controls
+} // namespace desktop

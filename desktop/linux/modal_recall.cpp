@@ -9,7 +9,7 @@
 
 #include <xcb/xcb.h>
 
-namespace controls {
+namespace desktop {
 
 namespace {
 
@@ -96,4 +96,4 @@ void ModalRecall::later(void (*bringBack)(QWidget &box))
         this, [box, bringBack] { bringBack(*box); }, Qt::QueuedConnection);
 }
 
-} // namespace controls
+} // namespace desktop

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace controls {
+namespace desktop {
 
 void showAnew(QWidget &window)
 {
@@ -18,4 +18,4 @@ void showAnew(QWidget &window)
     window.activateWindow();
 }
 
-} // namespace controls
+} // namespace desktop

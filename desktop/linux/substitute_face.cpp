@@ -1,6 +1,6 @@
 #include "desktop/substitute_face.h"
 
-namespace controls {
+namespace desktop {
 
 // fontconfig finds the installed face itself.
 void provideSubstituteFace() {}
@@ -16,4 +16,4 @@ QFont::HintingPreference designHinting()
     return QFont::PreferDefaultHinting;
 }
 
-} // namespace controls
+} // namespace desktop

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <future>
 
-namespace controls {
+namespace desktop {
 
 struct WindowSystemStart::State
 {
@@ -53,4 +53,4 @@ void WindowSystemStart::applicationMade()
         m_state->fontConfiguration.get();
 }
 
-} // namespace controls
+} // namespace desktop

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-namespace controls {
+namespace desktop {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::optional<QString> x11ClipboardText(std::chrono::milliseconds patience)
     return reader.text(deadline);
 }
 
-} // namespace controls
+} // namespace desktop

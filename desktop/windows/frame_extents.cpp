@@ -2,7 +2,7 @@
 
 #include <QWindow>
 
-namespace controls {
+namespace desktop {
 
 QMargins expectedFrameMargins(const QWindow &window)
 {
@@ -16,4 +16,4 @@ std::optional<QMargins> reportedFrameMargins(const QWindow &, const void *)
     return std::nullopt;
 }
 
-} // namespace controls
+} // namespace desktop

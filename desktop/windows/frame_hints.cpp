@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace controls {
+namespace desktop {
 
 Qt::WindowFlags fixedFrameFlags(TitleButtons buttons)
 {
@@ -21,4 +21,4 @@ void useFixedMessageBoxFrame(QWidget &box)
     box.setWindowFlags(Qt::Dialog | fixedFrameFlags(TitleButtons::None));
 }
 
-} // namespace controls
+} // namespace desktop

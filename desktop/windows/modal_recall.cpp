@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace controls {
+namespace desktop {
 
 // Windows minimises and restores an owned box with the window that owns it, and hands the
 // activation of a window disabled by a modal box to the box: nothing is left to bring back.
@@ -20,4 +20,4 @@ bool ModalRecall::eventFilter(QObject *, QEvent *)
     return false;
 }
 
-} // namespace controls
+} // namespace desktop

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QString>
 
-namespace controls {
+namespace desktop {
 
 void provideSubstituteFace()
 {
@@ -31,4 +31,4 @@ QFont::HintingPreference designHinting()
     return QFont::PreferVerticalHinting;
 }
 
-} // namespace controls
+} // namespace desktop

@@ -1,6 +1,6 @@
 #include "desktop/window_system.h"
 
-namespace controls {
+namespace desktop {
 
 struct WindowSystemStart::State
 {
@@ -19,4 +19,4 @@ bool WindowSystemStart::reachable() const
 // Nothing runs beside Qt's start here.
 void WindowSystemStart::applicationMade() {}
 
-} // namespace controls
+} // namespace desktop

@@ -1,6 +1,6 @@
 #include "desktop/x11_clipboard.h"
 
-namespace controls {
+namespace desktop {
 
 // No X server is reached from Windows, whose clipboard Qt reads at once.
 std::optional<QString> x11ClipboardText(std::chrono::milliseconds)
@@ -8,4 +8,4 @@ std::optional<QString> x11ClipboardText(std::chrono::milliseconds)
     return std::nullopt;
 }
 
-} // namespace controls
+} // namespace desktop

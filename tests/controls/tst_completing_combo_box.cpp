@@ -1,6 +1,6 @@
 // CompletingComboBox driven from the keyboard, as the learner answers questions 4 and 5.
-#include "controls/application_look.h"
 #include "controls/completing_combo_box.h"
+#include "look/application_look.h"
 #include "tests/support/input.h"
 #include "tests/support/wait.h"
 
@@ -50,7 +50,7 @@ private Q_SLOTS:
 
 void CompletingComboBoxTest::initTestCase()
 {
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
 }
 
 void CompletingComboBoxTest::typingCompletes_data()

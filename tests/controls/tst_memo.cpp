@@ -1,7 +1,7 @@
 // Memo: its lines, its look, its place in the tab order and text dropped into it.
-#include "controls/application_look.h"
 #include "controls/memo.h"
 #include "controls/system_colors.h"
+#include "look/application_look.h"
 #include "tests/support/contrast.h"
 #include "tests/support/wait.h"
 
@@ -156,7 +156,7 @@ private Q_SLOTS:
 
 void MemoTest::initTestCase()
 {
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
 }
 
 void MemoTest::keepsLinesExactly_data()

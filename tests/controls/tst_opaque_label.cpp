@@ -1,7 +1,7 @@
 // OpaqueLabel: fitted to its text, never lower than it was given, and painting its whole rectangle.
-#include "controls/application_look.h"
-#include "controls/design_fonts.h"
 #include "controls/opaque_label.h"
+#include "forms/design_fonts.h"
+#include "look/application_look.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -47,7 +47,7 @@ private Q_SLOTS:
 
 void OpaqueLabelTest::initTestCase()
 {
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
 }
 
 void OpaqueLabelTest::fitsItsText_data()
@@ -73,7 +73,7 @@ void OpaqueLabelTest::fitsItsText()
     QWidget window;
     window.resize(150, 100);
     controls::OpaqueLabel label(&window);
-    label.setFont(controls::designFont(19, &label));
+    label.setFont(forms::designFont(19, &label));
     label.move(40, 30);
     // A text of a different length first, so that the new one must resize the label.
     label.setText(QStringLiteral("x"));
@@ -97,7 +97,7 @@ void OpaqueLabelTest::refitsOnFontChange()
 {
     controls::OpaqueLabel label;
     label.setText(QStringLiteral("Физика.Тест"));
-    label.setFont(controls::designFont(33, &label));
+    label.setFont(forms::designFont(33, &label));
     QVERIFY(fitsText(label));
 }
 
@@ -120,7 +120,7 @@ void OpaqueLabelTest::keepsTheHeightItWasGiven()
     QFETCH(bool, textFirst);
 
     QWidget window;
-    const QFont font = controls::designFont(fontPixels, &window);
+    const QFont font = forms::designFont(fontPixels, &window);
     const int textHeight = [&font] {
         controls::OpaqueLabel free; // given no height of its own
         free.setFont(font);

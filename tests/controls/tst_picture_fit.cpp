@@ -1,7 +1,7 @@
 // The size a picture is drawn at in its box, and how a PictureBox draws it there.
-#include "controls/application_look.h"
 #include "controls/picture_box.h"
 #include "controls/picture_fit.h"
+#include "look/application_look.h"
 
 #include <QApplication>
 #include <QImage>
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
 void PictureFitTest::initTestCase()
 {
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
 }
 
 void PictureFitTest::fitsKeepingProportions_data()

@@ -1,8 +1,8 @@
 // RadioGroup's layout and checked item, and RadioButton's grouping and unchecking.
-#include "controls/application_look.h"
-#include "controls/design_fonts.h"
 #include "controls/radio_button.h"
 #include "controls/radio_group.h"
+#include "forms/design_fonts.h"
+#include "look/application_look.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -27,7 +27,7 @@ private Q_SLOTS:
 
 void RadioGroupTest::initTestCase()
 {
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
 }
 
 void RadioGroupTest::itemsSpreadInOneColumn_data()
@@ -59,7 +59,7 @@ void RadioGroupTest::itemsSpreadInOneColumn()
     controls::RadioGroup group;
     group.resize(size);
     group.setItems(items);
-    QFont font = controls::designFont(13, &group);
+    QFont font = forms::designFont(13, &group);
     font.setBold(true);
     group.setFont(font);
     group.show();

@@ -1,8 +1,8 @@
 // ScoreBox: every result the windows can show, at every resolution, is seen whole inside the frame
 // of a box as wide as it asks for.
-#include "controls/application_look.h"
-#include "controls/design_fonts.h"
 #include "controls/score_box.h"
+#include "forms/design_fonts.h"
+#include "look/application_look.h"
 #include "scoring/score.h"
 
 #include <QApplication>
@@ -100,7 +100,7 @@ private:
 
 QFont boldFont(int pixels)
 {
-    QFont font(QString::fromLatin1(controls::designFamily));
+    QFont font(QString::fromLatin1(forms::designFamily));
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
@@ -148,7 +148,7 @@ private Q_SLOTS:
 
 void ScoreBoxTest::initTestCase()
 {
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
 }
 
 void ScoreBoxTest::showsWholeResultInsideFrame_data()

@@ -2,11 +2,11 @@
 // changing every round. The results must stay right and the process must not keep growing.
 #include "app/menu.h"
 #include "app/program_windows.h"
-#include "controls/application_look.h"
+#include "automation/window_controls.h"
+#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/modal.h"
-#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,18 +80,18 @@ private:
     void answerPartB(const PartBRound &round);
 
     std::unique_ptr<ProgramWindows> m_windows;
-    std::optional<testing_support::PartAControls> m_partA;
-    std::optional<testing_support::PartBControls> m_partB;
+    std::optional<automation::PartAControls> m_partA;
+    std::optional<automation::PartBControls> m_partB;
 };
 
 void LongSession::initTestCase()
 {
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
     testing_support::whenModalAppears(
         [](QWidget *prompt) { QTest::keyClick(prompt, Qt::Key_Return); });
     m_windows = std::make_unique<ProgramWindows>();
     m_windows->menu().show();
-    const testing_support::MenuControls menu(m_windows->menu());
+    const automation::MenuControls menu(m_windows->menu());
     menu.openPartA->click();
     menu.openPartB->click();
     QVERIFY(m_windows->partA().isVisible() && m_windows->partB().isVisible());
@@ -108,7 +108,7 @@ void LongSession::cleanupTestCase()
 
 void LongSession::answerPartA(PartARound round)
 {
-    const testing_support::PartAControls &a = *m_partA;
+    const automation::PartAControls &a = *m_partA;
     const bool allRight = round == PartARound::AllRight;
     const bool mixed = round == PartARound::Mixed;
     if (allRight || mixed) {
@@ -138,7 +138,7 @@ void LongSession::answerPartA(PartARound round)
 
 void LongSession::answerPartB(const PartBRound &round)
 {
-    const testing_support::PartBControls &b = *m_partB;
+    const automation::PartBControls &b = *m_partB;
     b.heat->setText(QString::fromLatin1(round.heat));
     b.voltage->setText(QString::fromLatin1(round.voltage));
     (round.yes ? b.yes : b.no)->setChecked(true);

@@ -2,7 +2,7 @@
 
 #include "app/menu.h"
 #include "app/program_windows.h"
-#include "controls/name_prompt.h"
+#include "forms/name_prompt.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/monkey/texts.h"
@@ -245,7 +245,7 @@ bool RandomSession::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (qobject_cast<QMessageBox *>(watched)) {
         ++m_boxesShown;
-    } else if (auto *prompt = qobject_cast<controls::NamePrompt *>(watched)) {
+    } else if (auto *prompt = qobject_cast<forms::NamePrompt *>(watched)) {
         connect(prompt, &QDialog::finished, this, [this, prompt](int result) {
             m_promptName = result == QDialog::Accepted ? prompt->findChild<QLineEdit *>()->text()
                                                        : offeredName;

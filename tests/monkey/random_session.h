@@ -1,10 +1,10 @@
 #pragma once
 
+#include "automation/window_controls.h"
 #include "part_a/answer_key.h"
 #include "part_b/answer_key.h"
 #include "tests/monkey/last_actions.h"
 #include "tests/monkey/texts.h"
-#include "tests/support/window_controls.h"
 
 #include <QObject>
 #include <QSize>
@@ -112,7 +112,7 @@ private:
     void checkWindows();
     void checkModalBox();
     void checkBounds();
-    void checkScoreLine(const QWidget &window, const testing_support::ScoreLineControls &score,
+    void checkScoreLine(const QWidget &window, const automation::ScoreLineControls &score,
                         const QPushButton *check);
     void checkGreeting();
     void noteCheckPressed(Part part);
@@ -140,9 +140,9 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
     bool m_starting = false;
     std::optional<QString> m_promptName;
-    std::optional<testing_support::MenuControls> m_menu;
-    std::optional<testing_support::PartAControls> m_partA;
-    std::optional<testing_support::PartBControls> m_partB;
+    std::optional<automation::MenuControls> m_menu;
+    std::optional<automation::PartAControls> m_partA;
+    std::optional<automation::PartBControls> m_partB;
     std::array<QSize, 3> m_fixedSizes; // menu, part A, part B, once shown
 
     // What the learner's actions so far make the program owe.

@@ -547,7 +547,7 @@ void RandomSession::answerQuestion()
 
 void RandomSession::answerPartA()
 {
-    const testing_support::PartAControls &a = *m_partA;
+    const automation::PartAControls &a = *m_partA;
     switch (below(6)) {
     case 0: {
         controls::RadioGroup *group = a.groups[static_cast<std::size_t>(below(3))];
@@ -588,7 +588,7 @@ void RandomSession::answerPartA()
 
 void RandomSession::answerPartB()
 {
-    const testing_support::PartBControls &b = *m_partB;
+    const automation::PartBControls &b = *m_partB;
     switch (below(3)) {
     case 0:
         clickAndType(b.heat, {QStringLiteral("659"), QStringLiteral("659000"),

@@ -4,7 +4,7 @@
 #include "app/menu.h"
 #include "app/program_windows.h"
 #include "controls/memo.h"
-#include "controls/name_prompt.h"
+#include "forms/name_prompt.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "scoring/score.h"
@@ -50,7 +50,7 @@ void RandomSession::checkAfterAction()
 void RandomSession::checkPromptPhase()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || qobject_cast<controls::NamePrompt *>(widget) ||
+        if (!widget->isVisible() || qobject_cast<forms::NamePrompt *>(widget) ||
             widget->windowType() == Qt::Popup)
             continue;
         fail(QStringLiteral("%1 is visible while the name prompt is up").arg(nameOf(widget)));
@@ -102,7 +102,7 @@ void RandomSession::checkWindows()
 }
 
 void RandomSession::checkScoreLine(const QWidget &window,
-                                   const testing_support::ScoreLineControls &score,
+                                   const automation::ScoreLineControls &score,
                                    const QPushButton *check)
 {
     const bool sentence = score.sentence->isVisibleTo(&window);
@@ -126,7 +126,7 @@ void RandomSession::checkModalBox()
             continue;
         if (auto *box = qobject_cast<QMessageBox *>(widget))
             boxes << box;
-        prompt = prompt || qobject_cast<controls::NamePrompt *>(widget);
+        prompt = prompt || qobject_cast<forms::NamePrompt *>(widget);
     }
     if (prompt)
         fail(QStringLiteral("a name prompt is up while the program runs"));
@@ -154,9 +154,9 @@ void RandomSession::checkModalBox()
 void RandomSession::checkBounds()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        const bool prompt = qobject_cast<controls::NamePrompt *>(window) != nullptr;
+        const bool prompt = qobject_cast<forms::NamePrompt *>(window) != nullptr;
         for (const QLineEdit *box : window->findChildren<QLineEdit *>()) {
-            const int bound = prompt ? controls::NamePrompt::maxLength : 32767;
+            const int bound = prompt ? forms::NamePrompt::maxLength : 32767;
             if (box->maxLength() > bound || box->text().size() > box->maxLength())
                 fail(QStringLiteral("%1 holds %2 characters; it may hold %3")
                          .arg(nameOf(box))
@@ -185,11 +185,11 @@ QWidget &RandomSession::testWindow(Part part) const
 Sheet RandomSession::sheetOf(Part part) const
 {
     if (part == Part::B) {
-        const testing_support::PartBControls &b = *m_partB;
+        const automation::PartBControls &b = *m_partB;
         return part_b::AnswerSheet{b.heat->text().toStdU16String(),
                                    b.voltage->text().toStdU16String(), b.yes->isChecked()};
     }
-    const testing_support::PartAControls &a = *m_partA;
+    const automation::PartAControls &a = *m_partA;
     part_a::AnswerSheet sheet;
     sheet.state = a.groups[0]->itemIndex();
     sheet.kineticEnergy = a.groups[1]->itemIndex();
@@ -220,8 +220,7 @@ void RandomSession::verifyCheck(Part part)
     if (m_finished || !m_sheetAtPress[index])
         return;
     const Sheet &answers = *m_sheetAtPress[index];
-    const testing_support::ScoreLineControls &score =
-        part == Part::A ? m_partA->score : m_partB->score;
+    const automation::ScoreLineControls &score = part == Part::A ? m_partA->score : m_partB->score;
     const QPushButton *check = part == Part::A ? m_partA->check : m_partB->check;
     const int boxes = m_boxesShown - m_boxesAtPress[index];
     const QString what =
@@ -286,8 +285,7 @@ void RandomSession::verifyReset(Part part)
         part == Part::A ? Sheet(part_a::AnswerSheet{}) : Sheet(part_b::AnswerSheet{});
     if (sheetText(now) != sheetText(blank))
         fail(QStringLiteral("%1 after its reset still holds %2").arg(where, sheetText(now)));
-    const testing_support::ScoreLineControls &score =
-        part == Part::A ? m_partA->score : m_partB->score;
+    const automation::ScoreLineControls &score = part == Part::A ? m_partA->score : m_partB->score;
     const QPushButton *check = part == Part::A ? m_partA->check : m_partB->check;
     if (!score.hidden() || !check->isEnabled() || !erased(score.count) || !erased(score.percent))
         fail(QStringLiteral("%1 after its reset keeps its score line or a way back to it")

@@ -1,11 +1,11 @@
 #include "tests/windows/program.h"
 
 #include "app/menu.h"
+#include "automation/window_controls.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"
 #include "tests/support/modal.h"
-#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -115,7 +115,7 @@ void Program::open(Window testWindow) const
 {
     if (testWindow == Window::Menu)
         qFatal("the menu is not opened from itself");
-    const testing_support::MenuControls buttons(menu());
+    const automation::MenuControls buttons(menu());
     click(testWindow == Window::PartA ? buttons.openPartA : buttons.openPartB);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/program_windows.h"
-#include "tests/support/control.h"
+#include "automation/control.h"
 #include "tests/support/input.h"
 #include "tests/windows/message_boxes.h"
 
@@ -16,9 +16,9 @@
 namespace windows_testing {
 
 // The windows tests call the shared helpers as their own.
+using automation::control;
 using testing_support::click;
 using testing_support::clickThroughWindow;
-using testing_support::control;
 using testing_support::pasteText;
 using testing_support::typeText;
 

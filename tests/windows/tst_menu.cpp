@@ -1,10 +1,10 @@
 // The menu: the name prompt before anything shows, the greeting, the first state of the screen and
 // opening the test windows.
 #include "app/menu.h"
+#include "automation/window_controls.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"
-#include "tests/support/window_controls.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QApplication>
@@ -59,13 +59,13 @@ void MenuTest::greeting()
     QFETCH(QString, greeting);
     const Program &program = start(answer);
     QVERIFY(program.prompt().appeared);
-    QCOMPARE(testing_support::MenuControls(program.menu()).greeting->text(), greeting);
+    QCOMPARE(automation::MenuControls(program.menu()).greeting->text(), greeting);
 }
 
 void MenuTest::greetingGrowsWithALongName()
 {
     const QString name = QStringLiteral("Александра-Валентина Константинопольская-Преображенская");
-    const auto *label = testing_support::MenuControls(start(typeName(name)).menu()).greeting;
+    const auto *label = automation::MenuControls(start(typeName(name)).menu()).greeting;
     QCOMPARE(label->text(), QStringLiteral("Привет ") + name + QLatin1Char('.'));
     const QFontMetrics metrics(label->font());
     QVERIFY2(label->width() >= metrics.horizontalAdvance(label->text()),
@@ -79,7 +79,7 @@ void MenuTest::firstScreen()
 {
     const Program &program = this->program();
     QVERIFY(QTest::qWaitForWindowActive(&program.menu()));
-    auto *introduction = testing_support::MenuControls(program.menu()).introduction;
+    auto *introduction = automation::MenuControls(program.menu()).introduction;
     QVERIFY(introduction->isVisible());
     QCOMPARE(QApplication::focusWidget(), introduction);
     QCOMPARE(visibleTopLevelWidgets(), QWidgetList{&program.menu()});

@@ -1,5 +1,6 @@
 // Part A answered through its controls: scoring whole answer sheets, the typed tension and its
 // message, the completing lists, the done state and the ways back to an empty window.
+#include "automation/window_controls.h"
 #include "controls/completing_combo_box.h"
 #include "controls/opaque_label.h"
 #include "controls/radio_button.h"
@@ -7,7 +8,6 @@
 #include "controls/score_box.h"
 #include "part_a/Unit1.h"
 #include "tests/support/input.h"
-#include "tests/support/window_controls.h"
 #include "tests/windows/leaving.h"
 #include "tests/windows/windows_test_case.h"
 
@@ -55,7 +55,7 @@ template <typename Change> Sheet allRightBut(Change change)
 }
 
 // Part A's controls under their roles, and what the learner does with them.
-struct PartA : testing_support::PartAControls
+struct PartA : automation::PartAControls
 {
     using PartAControls::PartAControls;
 

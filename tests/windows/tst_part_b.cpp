@@ -1,11 +1,11 @@
 // Part B answered through its controls: scoring, the invalid-answer message, the done state and
 // the two ways back to an empty window.
+#include "automation/window_controls.h"
 #include "controls/opaque_label.h"
 #include "controls/radio_button.h"
 #include "controls/score_box.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"
-#include "tests/support/window_controls.h"
 #include "tests/windows/leaving.h"
 #include "tests/windows/windows_test_case.h"
 
@@ -20,7 +20,7 @@ namespace {
 enum class YesNo { Unanswered, Yes, No };
 
 // Part B's controls under their roles, and what the learner does with them.
-struct PartB : testing_support::PartBControls
+struct PartB : automation::PartBControls
 {
     using PartBControls::PartBControls;
 

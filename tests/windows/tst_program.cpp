@@ -2,12 +2,12 @@
 // the two test windows working side by side.
 #include "app/menu.h"
 #include "app/taskbar_title.h"
+#include "automation/window_controls.h"
 #include "desktop/linux/display_choice.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"
 #include "tests/support/wait.h"
-#include "tests/support/window_controls.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QApplication>
@@ -66,7 +66,7 @@ void ProgramTest::leavingTheMenuEndsTheEventLoop()
 
     QTimer::singleShot(0, &menu, [&menu, leaving] {
         if (leaving == Leaving::ExitButton)
-            click(testing_support::MenuControls(menu).quit);
+            click(automation::MenuControls(menu).quit);
         else
             menu.windowHandle()->close();
     });
@@ -254,7 +254,7 @@ void ProgramTest::backToMenuActivatesTheWindowBefore()
     program.open(Window::PartB);
     QVERIFY(QTest::qWaitForWindowActive(&program.partB()));
 
-    click(testing_support::PartBControls(program.partB()).backToMenu);
+    click(automation::PartBControls(program.partB()).backToMenu);
     QVERIFY(QTest::qWaitForWindowActive(&program.partA()));
     program.partA().windowHandle()->close();
     QVERIFY(QTest::qWaitForWindowActive(&program.menu()));
@@ -265,8 +265,8 @@ void ProgramTest::testWindowsKeepSeparateScores()
     const Program &program = this->program();
     program.open(Window::PartA);
     program.open(Window::PartB);
-    const testing_support::PartAControls a(program.partA());
-    const testing_support::PartBControls b(program.partB());
+    const automation::PartAControls a(program.partA());
+    const automation::PartBControls b(program.partB());
 
     typeText(a.tension, QStringLiteral("4000"));
     click(a.check);

@@ -3,12 +3,12 @@
 // the 11-pixel face is 12 pixels at 96 dpi, 16 at 120 dpi and 19 at 144 dpi.
 #include "app/menu.h"
 #include "controls/completing_combo_box.h"
-#include "controls/invalid_answer_message.h"
-#include "controls/name_prompt.h"
 #include "controls/opaque_label.h"
 #include "controls/picture_box.h"
 #include "controls/picture_fit.h"
 #include "controls/score_box.h"
+#include "forms/invalid_answer_message.h"
+#include "forms/name_prompt.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "scoring/score.h"
@@ -147,8 +147,8 @@ void ResolutionTest::promptScales()
         fontPixels = prompt->font().pixelSize();
         QTest::keyClick(prompt, Qt::Key_Escape);
     });
-    (void)controls::NamePrompt::ask(QStringLiteral("Внимание"), QStringLiteral("Введите Ваше имя"),
-                                    QStringLiteral("Ульвир"));
+    (void)forms::NamePrompt::ask(QStringLiteral("Внимание"), QStringLiteral("Введите Ваше имя"),
+                                 QStringLiteral("Ульвир"));
     QCOMPARE(fontPixels, m_resolution.windowFontPixels);
     // At 96 dpi the prompt is 270 x 99; its measures follow its font's letter width and height,
     // which grow with the resolution much as the text height does.
@@ -349,7 +349,7 @@ void ResolutionTest::messageBoxGrows()
         }
         QTest::keyClick(box, Qt::Key_Return);
     });
-    controls::showInvalidAnswerMessage(&owner, &answer);
+    forms::showInvalidAnswerMessage(&owner, &answer);
 
     QCOMPARE(boxFontPixels, m_resolution.windowFontPixels);
     QCOMPARE(textFontPixels, m_resolution.windowFontPixels);

@@ -3,7 +3,7 @@
 // every control reachable, and afterwards goes back to its designed place and size. And the
 // screen's resolution changes from 96 to 144 dpi and back, with the window shown or hidden: it is
 // laid out for each, as it would have been at start-up there.
-#include "controls/screen_fit.h"
+#include "forms/screen_fit.h"
 #include "tests/support/offscreen_screens.h"
 #include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
@@ -45,8 +45,7 @@ QRect scaledRect(const QRect &rect, double scale)
 // The scroll area the window's controls are on, if they had to move onto one.
 const QScrollArea *scrollArea(const QWidget &window)
 {
-    const QWidget *canvas =
-        window.findChild<QWidget *>(QLatin1String(controls::designedLayoutName));
+    const QWidget *canvas = window.findChild<QWidget *>(QLatin1String(forms::designedLayoutName));
     return canvas ? qobject_cast<const QScrollArea *>(canvas->parentWidget()->parentWidget())
                   : nullptr;
 }

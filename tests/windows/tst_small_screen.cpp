@@ -1,9 +1,9 @@
 // The windows on screens too small for part A (run once per screen in screens/): every window
 // inside the screen, the ones that fit exactly as designed, and part A, which scrolls, answered
 // in full with the mouse and gone through with the keyboard.
-#include "controls/design_fonts.h"
 #include "controls/radio_button.h"
 #include "controls/radio_group.h"
+#include "forms/design_fonts.h"
 #include "part_a/Unit1.h"
 #include "tests/support/input.h"
 #include "tests/support/wait.h"
@@ -82,10 +82,9 @@ void pickFromList(QComboBox &list, int item)
 
 QRect designedFrame(const QWidget &window, QPoint position, QSize client)
 {
-    const double scale = controls::layoutScale(11, &window);
-    return {
-        QPoint(controls::scaled(position.x(), scale), controls::scaled(position.y(), scale)),
-        QSize(controls::scaled(client.width(), scale), controls::scaled(client.height(), scale))};
+    const double scale = forms::layoutScale(11, &window);
+    return {QPoint(forms::scaled(position.x(), scale), forms::scaled(position.y(), scale)),
+            QSize(forms::scaled(client.width(), scale), forms::scaled(client.height(), scale))};
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tests/windows/windows_test_case.h"
 
-#include "controls/application_look.h"
+#include "look/application_look.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -21,7 +21,7 @@ Program &WindowsTestCase::program()
 
 void WindowsTestCase::initTestCase()
 {
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
     // As in main.cpp: hiding a test window must never end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 }

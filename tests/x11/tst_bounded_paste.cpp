@@ -2,8 +2,8 @@
 // paste_from_other_program.sh on an Xvfb of its own): what a holder that answers offers is pasted;
 // one that has stopped, or answers only after the learner has stopped waiting, leaves the box as
 // it was and the window answering. The holder is xclip.
-#include "controls/application_look.h"
 #include "controls/memo.h"
+#include "look/application_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -96,7 +96,7 @@ void BoundedPasteTest::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QFAIL("runs on an X server only (paste_from_other_program.sh gives it one)");
-    controls::setUpApplicationLook(*qApp);
+    look::setUpApplicationLook(*qApp);
     m_list->setEditable(true);
     m_answer->setGeometry(10, 10, 200, 24);
     m_memo->setGeometry(10, 40, 200, 60);

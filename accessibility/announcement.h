@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace accessibility {
+
+// What a window tells a screen reader of an action that changes nothing the focus is on, such as
+// clearing every answer: a notification that appears with the text as its name, as the score
+// sentence does, but takes no room and draws nothing, since the screen already shows the change.
+class Announcement : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcement(QWidget *window);
+
+    // A screen reader says `text` at once.
+    void say(const QString &text);
+};
+
+// What a test window says once «Начать заново» has cleared it.
+QString answersClearedText();
+
+} // namespace accessibility

@@ -1,0 +1,266 @@
+#include "forms/screen_fit.h"
+
+#include "desktop/frame_extents.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// The coordinate that puts a frame `length` long at `designed` if it fits between `first` and
+// `first + room`, and otherwise moves it in as little as it takes (to `first` if it is too long).
+int clampedStart(int designed, int length, int first, int room)
+{
+    return std::max(first, std::min(designed, first + room - length));
+}
+
+// The frame the window manager gave the program's windows most recently: it stands in for a
+// window's own where nothing tells that (another platform than X11, no answer from the manager).
+QMargins &lastKnownFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+
+Qt::ScrollBarPolicy scrollBarPolicy(Qt::Orientations scrolls, Qt::Orientation direction)
+{
+    return scrolls.testFlag(direction) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+}
+
+} // namespace
+
+WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
+                            const QPoint &designedTopLeft, const QSize &designedClient,
+                            int scrollBarExtent)
+{
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    // A scroll bar in one direction narrows the room in the other: settled in two rounds.
+    Qt::Orientations scrolls;
+    for (int round = 0; round < 2; ++round) {
+        const int verticalBar = scrolls.testFlag(Qt::Vertical) ? scrollBarExtent : 0;
+        const int horizontalBar = scrolls.testFlag(Qt::Horizontal) ? scrollBarExtent : 0;
+        if (designedClient.width() + verticalBar > room.width())
+            scrolls |= Qt::Horizontal;
+        if (designedClient.height() + horizontalBar > room.height())
+            scrolls |= Qt::Vertical;
+    }
+    const QSize client(
+        scrolls.testFlag(Qt::Horizontal)
+            ? room.width()
+            : designedClient.width() + (scrolls.testFlag(Qt::Vertical) ? scrollBarExtent : 0),
+        scrolls.testFlag(Qt::Vertical)
+            ? room.height()
+            : designedClient.height() + (scrolls.testFlag(Qt::Horizontal) ? scrollBarExtent : 0));
+    const QSize outer = client.grownBy(frame);
+    return {{clampedStart(designedTopLeft.x(), outer.width(), available.x(), available.width()),
+             clampedStart(designedTopLeft.y(), outer.height(), available.y(), available.height())},
+            client,
+            scrolls};
+}
+
+ScreenFit::ScreenFit(QWidget *window)
+    : QObject(window), m_window(window), m_designedTopLeft(window->pos()),
+      m_designedClient(window->size()), m_applied{m_designedTopLeft, m_designedClient, {}}
+{
+    window->installEventFilter(this);
+}
+
+bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        // Shown: before the window is mapped, and again right after, when the platform may know
+        // its frame. Moved: the window manager may have framed it since; a move of the learner's
+        // own is left as it is.
+        if (event->type() == QEvent::Show) {
+            if (const QWindow *handle = m_window->windowHandle()) {
+                connect(handle, &QWindow::screenChanged, this, &ScreenFit::onScreenChanged,
+                        Qt::UniqueConnection);
+                watch(handle->screen());
+            }
+            QMetaObject::invokeMethod(this, &ScreenFit::place, Qt::QueuedConnection);
+            place();
+        }
+        if (event->type() == QEvent::Move && frame() != m_placedFrame)
+            place();
+        return false;
+    }
+    return wheelScrollsWindow(watched, event);
+}
+
+void ScreenFit::onScreenChanged(QScreen *screen)
+{
+    watch(screen);
+    refit();
+}
+
+void ScreenFit::watch(QScreen *screen)
+{
+    if (screen == m_watchedScreen)
+        return;
+    if (m_watchedScreen)
+        disconnect(m_watchedScreen, nullptr, this, nullptr);
+    m_watchedScreen = screen;
+    if (!screen)
+        return;
+    connect(screen, &QScreen::geometryChanged, this, &ScreenFit::refit);
+    connect(screen, &QScreen::availableGeometryChanged, this, &ScreenFit::refit);
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScreenFit::onResolutionChanged);
+}
+
+void ScreenFit::onResolutionChanged()
+{
+    Q_EMIT resolutionChanged();
+    refit();
+}
+
+void ScreenFit::setDesign(QPoint designedTopLeft, QSize designedClient)
+{
+    m_designedTopLeft = designedTopLeft;
+    m_designedClient = designedClient;
+    if (m_scrollArea)
+        m_scrollArea->widget()->setFixedSize(designedClient);
+}
+
+void ScreenFit::refit()
+{
+    if (m_window->isVisible())
+        place();
+}
+
+const QScreen *ScreenFit::placementScreen() const
+{
+    // A shown window is on the screen the platform says; one about to be shown goes where it
+    // was designed.
+    const QWindow *handle = m_window->windowHandle();
+    if (handle && handle->isVisible() && handle->screen())
+        return handle->screen();
+    if (const QScreen *designed = QGuiApplication::screenAt(m_designedTopLeft))
+        return designed;
+    return m_window->screen();
+}
+
+void ScreenFit::place()
+{
+    const QScreen *screen = placementScreen();
+    const QMargins frame = this->frame();
+    m_placedFrame = frame;
+    // Where the frame is now, reckoned as apply() places it, so that placing anew moves nothing
+    // that fits.
+    const QPoint frameNow = m_window->frameGeometry().topLeft() -
+                            (frameUnknown() ? QPoint(frame.left(), frame.top()) : QPoint());
+    const QPoint from =
+        screen->geometry().contains(m_designedTopLeft) ? m_designedTopLeft : frameNow;
+    const WindowPlacement placement =
+        placeWindow(screen->availableGeometry(), frame, from, m_designedClient, scrollBarExtent());
+    if (placement != m_applied)
+        apply(placement, frame);
+}
+
+QMargins ScreenFit::frame()
+{
+    const QWindow *handle = m_window->windowHandle();
+    QMargins frame;
+    if (handle && handle->isVisible()) {
+        frame = handle->frameMargins();
+    } else if (handle && !m_managerAsked) {
+        // Once, before the window is first mapped; the frame Qt knows from then on takes over.
+        m_managerAsked = true;
+        frame = desktop::expectedFrameMargins(*handle);
+    }
+    if (!frame.isNull())
+        lastKnownFrame() = frame;
+    return lastKnownFrame();
+}
+
+void ScreenFit::apply(const WindowPlacement &placement, const QMargins &frame)
+{
+    // Recorded first: moving the window below comes back here through its Move event.
+    m_applied = placement;
+    if (placement.scrolls && !m_scrollArea)
+        moveControlsOntoCanvas();
+    if (m_scrollArea) {
+        m_scrollArea->setHorizontalScrollBarPolicy(
+            scrollBarPolicy(placement.scrolls, Qt::Horizontal));
+        m_scrollArea->setVerticalScrollBarPolicy(scrollBarPolicy(placement.scrolls, Qt::Vertical));
+        m_scrollArea->setGeometry({{}, placement.clientSize});
+        // The control the learner is at stays in view whatever the new size.
+        showFocusedControl(QApplication::focusWidget());
+    }
+    m_window->setFixedSize(placement.clientSize);
+    // Once the window exists, move() places the frame by the frame Qt knows of this window. Before
+    // its first mapping it knows none and would put the client area where the frame belongs (the
+    // title bar off the top of the screen): the client area is placed inside the expected frame.
+    m_window->move(placement.frameTopLeft +
+                   (frameUnknown() ? QPoint(frame.left(), frame.top()) : QPoint()));
+}
+
+bool ScreenFit::frameUnknown() const
+{
+    return m_window->testAttribute(Qt::WA_WState_Created) &&
+           m_window->geometry() == m_window->frameGeometry();
+}
+
+void ScreenFit::moveControlsOntoCanvas()
+{
+    const QWidgetList controls =
+        m_window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    m_scrollArea = new QScrollArea(m_window);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->viewport()->setBackgroundRole(QPalette::Window);
+    auto *canvas = new QWidget;
+    canvas->setObjectName(QLatin1String(designedLayoutName));
+    canvas->setFixedSize(m_designedClient);
+    // The canvas is inside the window before the controls move onto it: within one window Qt
+    // keeps the focus chain, so the designed tab order stays as it is.
+    m_scrollArea->setWidget(canvas);
+    m_scrollArea->show();
+    for (QWidget *control : controls) {
+        const bool hidden = control->isHidden();
+        control->setParent(canvas); // appended in order: the stacking order stays too
+        control->setVisible(!hidden);
+    }
+    // A list takes the focus from a wheel turned over it and then changes its item: on a window
+    // the learner scrolls with the wheel, answers would change unseen. It takes the focus from
+    // a click or Tab only, and passes the wheel on to the window while it has no focus.
+    for (QComboBox *list : canvas->findChildren<QComboBox *>()) {
+        if (list->focusPolicy() == Qt::WheelFocus)
+            list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
+    }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *focused) { showFocusedControl(focused); });
+}
+
+bool ScreenFit::wheelScrollsWindow(QObject *watched, QEvent *event) const
+{
+    const auto *list = qobject_cast<QComboBox *>(watched);
+    if (event->type() != QEvent::Wheel || !list || list->hasFocus())
+        return false;
+    QCoreApplication::sendEvent(m_scrollArea->viewport(), event);
+    return true;
+}
+
+void ScreenFit::showFocusedControl(QWidget *focused) const
+{
+    if (focused && m_scrollArea->widget()->isAncestorOf(focused))
+        m_scrollArea->ensureWidgetVisible(focused);
+}
+
+int ScreenFit::scrollBarExtent() const
+{
+    return m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
+}
+
+} // namespace forms
