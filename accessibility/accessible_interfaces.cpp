@@ -1,6 +1,6 @@
 #include "accessibility/accessible_interfaces.h"
 
-#include "accessibility/announcement.h"
+#include "controls/announcement.h"
 #include "controls/answer_group.h"
 #include "controls/completing_combo_box.h"
 #include "controls/picture_box.h"
@@ -314,7 +314,7 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
     if (className == QLatin1String(controls::PictureBox::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String(controls::ScoreSentence::staticMetaObject.className()) ||
-        className == QLatin1String(Announcement::staticMetaObject.className()))
+        className == QLatin1String(controls::Announcement::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String(controls::CompletingComboBox::staticMetaObject.className()))
         return new ComboBoxAccessible(static_cast<QComboBox *>(widget));

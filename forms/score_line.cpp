@@ -1,6 +1,7 @@
 #include "forms/score_line.h"
 
 #include "controls/score_box.h"
+#include "forms/erase.h"
 #include "scoring/score.h"
 
 #include <QFontMetrics>
@@ -130,6 +131,16 @@ void showScore(const ScoreLine &line, const QString &countText, const QString &p
     line.countBox->setVisible(true);
     line.percentBox->setVisible(true);
     line.checkButton->setEnabled(false);
+}
+
+void clearScore(const ScoreLine &line)
+{
+    line.checkButton->setEnabled(true);
+    erase(*line.countBox);
+    erase(*line.percentBox);
+    line.sentence->setVisible(false);
+    line.countBox->setVisible(false);
+    line.percentBox->setVisible(false);
 }
 
 } // namespace forms

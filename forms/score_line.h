@@ -32,4 +32,7 @@ void placeBoxesOverBlanks(const ScoreLine &line, int questionCount);
 // button so the same answers cannot be counted twice.
 void showScore(const ScoreLine &line, const QString &countText, const QString &percentText);
 
+// Hides the sentence and the boxes, empties the boxes and enables the check button again.
+void clearScore(const ScoreLine &line);
+
 } // namespace forms

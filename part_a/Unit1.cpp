@@ -5,14 +5,11 @@
 
 #include "accessibility/accessible_question.h"
 #include "forms/erase.h"
-#include "forms/invalid_answer_message.h"
-#include "scoring/score.h"
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent)
-    : forms::FormWindow(parent), ui(std::make_unique<Ui::TForm1>()),
-      cleared(new accessibility::Announcement(this))
+    : forms::TestWindow(part_a::questionCount, parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     setUpFrame();
@@ -89,37 +86,25 @@ TForm1::~TForm1() = default;
 
 void TForm1::Button1Click()
 {
-    const std::optional<std::int32_t> correct = part_a::judge(answers());
-    if (!correct) {
-        forms::showInvalidAnswerMessage(this, ui->Edit1);
-        return;
-    }
-    CorrectCount += *correct;
-    const scoring::Score score = scoring::makeScore(CorrectCount, part_a::questionCount);
-    forms::showScore(scoreLine(), QString::fromStdString(score.scoreText),
-                     QString::fromStdString(score.percentText));
+    check();
 }
 
 void TForm1::Button2Click()
 {
-    hide();
-    reset();
+    backToMenu();
 }
 
 void TForm1::Button3Click()
 {
-    reset();
-    cleared->say(accessibility::answersClearedText());
+    startAgain();
 }
 
-void TForm1::layoutScaled()
+TForm1::Judgement TForm1::judgeAnswers() const
 {
-    forms::placeBoxesOverBlanks(scoreLine(), part_a::questionCount);
-}
-
-void TForm1::closeRequested()
-{
-    Button2Click();
+    const auto verdict = part_a::judge(answers());
+    if (std::holds_alternative<part_a::TypedAnswer>(verdict))
+        return ui->Edit1;
+    return std::get<std::int32_t>(verdict);
 }
 
 forms::ScoreLine TForm1::scoreLine() const
@@ -127,7 +112,7 @@ forms::ScoreLine TForm1::scoreLine() const
     return {ui->Label6, ui->Edit2, ui->Edit3, ui->Button1};
 }
 
-void TForm1::reset()
+void TForm1::clearAnswers()
 {
     for (QCheckBox *box :
          {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6})
@@ -143,12 +128,5 @@ void TForm1::reset()
         button->setChecked(false);
     for (controls::RadioGroup *group : {ui->RadioGroup1, ui->RadioGroup2, ui->RadioGroup3})
         group->setItemIndex(-1);
-    ui->Button1->setEnabled(true);
-    forms::erase(*ui->Edit2);
-    forms::erase(*ui->Edit3);
-    CorrectCount = 0;
-    ui->Label6->setVisible(false);
     forms::erase(*ui->Edit1);
-    ui->Edit2->setVisible(false);
-    ui->Edit3->setVisible(false);
 }

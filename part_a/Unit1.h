@@ -1,11 +1,8 @@
 #pragma once
 
-#include "accessibility/announcement.h"
-#include "forms/form_window.h"
-#include "forms/score_line.h"
+#include "forms/test_window.h"
 #include "part_a/answer_key.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Ui {
@@ -26,7 +23,7 @@ class TForm1;
 //   Button3, Button2      "Начать заново", "В меню"
 //   Label6, Edit2, Edit3  the score sentence and its count and percentage boxes
 //   Label5, Shape1        the heading "Часть A" and the line between the two columns
-class TForm1 : public forms::FormWindow
+class TForm1 : public forms::TestWindow
 {
     Q_OBJECT
 
@@ -39,21 +36,14 @@ public Q_SLOTS:
     void Button2Click(); // "В меню"
     void Button3Click(); // "Начать заново"
 
-protected:
-    void closeRequested() override;
-    // The score boxes over their runs of blanks in the sentence as it is drawn now.
-    void layoutScaled() override;
-
 private:
+    Judgement judgeAnswers() const override;
+    void clearAnswers() override;
+    forms::ScoreLine scoreLine() const override;
     void describeAnswersForScreenReaders();
     part_a::AnswerSheet answers() const;
-    void reset();
-    forms::ScoreLine scoreLine() const;
 
     const std::unique_ptr<Ui::TForm1> ui;
-    // Tells a screen reader that «Начать заново» has cleared the answers.
-    accessibility::Announcement *const cleared;
-    std::int32_t CorrectCount = 0;
 };
 
 // The program's one part A window, created hidden at start-up.

@@ -28,10 +28,10 @@ bool areEnergyChangesRight(const std::array<bool, 2> &checked)
 
 } // namespace
 
-std::optional<std::int32_t> judge(const AnswerSheet &sheet)
+scoring::Verdict<TypedAnswer> judge(const AnswerSheet &sheet)
 {
     if (scoring::isInError(sheet.tension))
-        return std::nullopt;
+        return TypedAnswer::Tension;
     // Questions in the order the window marks them: 1-7, then 9, then 8.
     const std::array<bool, questionCount> right{
         sheet.state == stateKey,

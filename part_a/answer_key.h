@@ -1,8 +1,8 @@
 #pragma once
 
+#include "scoring/verdict.h"
+
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 
 namespace part_a {
@@ -20,8 +20,11 @@ struct AnswerSheet
     std::array<bool, 4> graphs{};                     // RadioButton1..4
 };
 
-// nullopt when the typed tension is in error (the window then shows the invalid-answer message
-// and counts nothing); otherwise the number of correct answers, each question all or nothing.
-std::optional<std::int32_t> judge(const AnswerSheet &sheet);
+// The one typed answer of part A.
+enum class TypedAnswer { Tension };
+
+// The number of correct answers, each question all or nothing; or the tension, when it is not a
+// whole number (the window then shows the invalid-answer message and counts nothing).
+scoring::Verdict<TypedAnswer> judge(const AnswerSheet &sheet);
 
 } // namespace part_a

@@ -18,10 +18,12 @@ bool isHeatRight(const std::u16string &heat)
 
 } // namespace
 
-std::optional<std::int32_t> judge(const AnswerSheet &sheet)
+scoring::Verdict<TypedAnswer> judge(const AnswerSheet &sheet)
 {
-    if (scoring::isInError(sheet.voltage) || scoring::isInError(sheet.heat))
-        return std::nullopt;
+    if (scoring::isInError(sheet.heat))
+        return TypedAnswer::Heat;
+    if (scoring::isInError(sheet.voltage))
+        return TypedAnswer::Voltage;
     std::int32_t correct = 0;
     if (isHeatRight(sheet.heat))
         ++correct;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include "scoring/verdict.h"
+
 #include <string>
 
 namespace part_b {
@@ -15,8 +15,11 @@ struct AnswerSheet
     bool yesChecked = false; // RadioButton1 "Да"
 };
 
-// nullopt when a typed answer is in error (the window then shows the invalid-answer message and
-// counts nothing); otherwise the number of correct answers.
-std::optional<std::int32_t> judge(const AnswerSheet &sheet);
+// The typed answers of part B, in the window's tab order.
+enum class TypedAnswer { Heat, Voltage };
+
+// The number of correct answers; or, when a typed answer is not a whole number, the first such in
+// the tab order (the window then shows the invalid-answer message and counts nothing).
+scoring::Verdict<TypedAnswer> judge(const AnswerSheet &sheet);
 
 } // namespace part_b

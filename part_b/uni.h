@@ -1,10 +1,7 @@
 #pragma once
 
-#include "accessibility/announcement.h"
-#include "forms/form_window.h"
-#include "forms/score_line.h"
+#include "forms/test_window.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Ui {
@@ -21,7 +18,7 @@ class TForma2;
 //   Button2, Button3      "Начать заново", "В меню"
 //   Label4, Edit3, Edit4  the score sentence and its count and percentage boxes
 //   Label1                the heading "Часть B"
-class TForma2 : public forms::FormWindow
+class TForma2 : public forms::TestWindow
 {
     Q_OBJECT
 
@@ -34,20 +31,13 @@ public Q_SLOTS:
     void Button2Click(); // "Начать заново"
     void Button3Click(); // "В меню"
 
-protected:
-    void closeRequested() override;
-    // The score boxes over their runs of blanks in the sentence as it is drawn now.
-    void layoutScaled() override;
-
 private:
+    Judgement judgeAnswers() const override;
+    void clearAnswers() override;
+    forms::ScoreLine scoreLine() const override;
     void describeAnswersForScreenReaders();
-    void reset();
-    forms::ScoreLine scoreLine() const;
 
     const std::unique_ptr<Ui::TForma2> ui;
-    // Tells a screen reader that «Начать заново» has cleared the answers.
-    accessibility::Announcement *const cleared;
-    std::int32_t CorrectCount = 0;
 };
 
 // The program's one part B window, created hidden at start-up.

@@ -22,9 +22,18 @@ namespace {
 const QString errorCaption = QStringLiteral("Ошибка");
 const QString errorText = QStringLiteral("Введен нечисловой ответ");
 
+// The number of correct answers the key gives the sheet, or nothing when a typed answer is in
+// error.
 std::optional<std::int32_t> judged(const Sheet &sheet)
 {
-    return std::visit([](const auto &s) { return judge(s); }, sheet);
+    return std::visit(
+        [](const auto &s) -> std::optional<std::int32_t> {
+            const auto verdict = judge(s);
+            if (const std::int32_t *correct = std::get_if<std::int32_t>(&verdict))
+                return *correct;
+            return std::nullopt;
+        },
+        sheet);
 }
 
 bool erased(const QLineEdit *box)

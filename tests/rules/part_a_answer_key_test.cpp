@@ -56,7 +56,7 @@ struct JudgeCase
 {
     const char *name;
     AnswerSheet sheet;
-    std::optional<std::int32_t> expected;
+    scoring::Verdict<part_a::TypedAnswer> expected;
 };
 
 TEST(rules, part_a_judge)
@@ -94,11 +94,11 @@ TEST(rules, part_a_judge)
         {"tension wrong", changed(right, [](auto &s) { s.tension = u"400"; }), 8},
         {"tension empty", changed(right, [](auto &s) { s.tension.clear(); }), 8},
         {"tension with a trailing blank", changed(right, [](auto &s) { s.tension = u"4000 "; }),
-         std::nullopt},
+         part_a::TypedAnswer::Tension},
         {"tension with a decimal comma", changed(right, [](auto &s) { s.tension = u"4000,0"; }),
-         std::nullopt},
+         part_a::TypedAnswer::Tension},
         {"tension in error, nothing else answered", changed({}, [](auto &s) { s.tension = u"Н"; }),
-         std::nullopt},
+         part_a::TypedAnswer::Tension},
     };
     for (const JudgeCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +112,7 @@ TEST(rules, part_a_each_question_alone)
         SCOPED_TRACE("only question " + std::to_string(question + 1));
         AnswerSheet sheet;
         rightAnswers()[question](sheet);
-        EXPECT_EQ(part_a::judge(sheet), 1);
+        EXPECT_EQ(part_a::judge(sheet), (scoring::Verdict<part_a::TypedAnswer>{1}));
     }
 }
 

@@ -1,6 +1,6 @@
-#include "accessibility/announcement.h"
+#include "controls/announcement.h"
 
-namespace accessibility {
+namespace controls {
 
 Announcement::Announcement(QWidget *window) : QWidget(window)
 {
@@ -18,9 +18,4 @@ void Announcement::say(const QString &text)
     show();
 }
 
-QString answersClearedText()
-{
-    return QStringLiteral("Ответы стёрты.");
-}
-
-} // namespace accessibility
+} // namespace controls

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace accessibility {
+namespace controls {
 
 // What a window tells a screen reader of an action that changes nothing the focus is on, such as
 // clearing every answer: a notification that appears with the text as its name, as the score
@@ -18,7 +18,4 @@ public:
     void say(const QString &text);
 };
 
-// What a test window says once «Начать заново» has cleared it.
-QString answersClearedText();
-
-} // namespace accessibility
+} // namespace controls
