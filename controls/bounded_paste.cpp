@@ -1,6 +1,7 @@
 #include "controls/bounded_paste.h"
 
 #include "controls/memo.h"
+#include "desktop/platform.h"
 #include "desktop/x11_clipboard.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ protected:
 void boundPastes()
 {
     static bool installed = false;
-    if (installed || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (installed || desktop::platform() != desktop::Platform::X11)
         return;
     installed = true;
     qApp->installEventFilter(new BoundedPaste(qApp));

@@ -5,6 +5,7 @@
 #include "controls/system_colors.h"
 #include "desktop/drawn_title_buttons.h"
 #include "desktop/frame_hints.h"
+#include "desktop/platform.h"
 #include "forms/design_fonts.h"
 #include "forms/screen_fit.h"
 
@@ -117,7 +118,7 @@ void FormWindow::showAndActivate()
 {
     // A Wayland client is never told that it was minimised, nor can it raise itself: only a
     // window shown anew is sure to come to the front there.
-    if (isVisible() && QGuiApplication::platformName() == QLatin1String("wayland"))
+    if (isVisible() && desktop::platform() == desktop::Platform::Wayland)
         hide();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

@@ -1,5 +1,7 @@
 #include "desktop/drawn_title_buttons.h"
 
+#include "desktop/platform.h"
+
 #include "desktop/linux/show_anew.h"
 
 #include <QEvent>
@@ -56,7 +58,7 @@ private:
 
 void disarmDrawnTitleButtons(QWidget &window)
 {
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+    if (platform() == Platform::Wayland)
         new DrawnButtonsGuard(window);
 }
 

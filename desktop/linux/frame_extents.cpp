@@ -1,15 +1,13 @@
 #include "desktop/frame_extents.h"
 
-#include <QGuiApplication>
+#include "desktop/linux/x11.h"
+
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <thread>
 
@@ -20,29 +18,11 @@ namespace {
 constexpr auto answerTimeout = std::chrono::milliseconds(100);
 constexpr auto pollInterval = std::chrono::milliseconds(1);
 
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> ReplyPtr<Reply> owned(Reply *reply)
-{
-    return ReplyPtr<Reply>(reply, &std::free);
-}
-
-xcb_intern_atom_cookie_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-}
-
-xcb_atom_t atomOf(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
-{
-    const auto reply = owned(xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-using PropertyReply = ReplyPtr<xcb_get_property_reply_t>;
+using PropertyReply = x11::Reply<xcb_get_property_reply_t>;
 
 PropertyReply propertyOf(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
 {
-    return owned(xcb_get_property_reply(connection, cookie, nullptr));
+    return x11::owned(xcb_get_property_reply(connection, cookie, nullptr));
 }
 
 xcb_get_property_cookie_t askFrameExtents(xcb_connection_t *connection, xcb_window_t window,
@@ -76,25 +56,20 @@ std::optional<QMargins> frameExtents(const PropertyReply &extents)
 
 QMargins expectedFrameMargins(const QWindow &window)
 {
-    // Other platforms than xcb may offer the X11 interface too (offscreen does) with no window
-    // of theirs on an X server.
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !window.handle())
-        return {};
-    xcb_connection_t *connection = x11->connection();
-    if (!connection)
+    xcb_connection_t *connection = x11::qtConnection();
+    if (!connection || !window.handle())
         return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
     // Each question goes out before any answer is read: two round trips to the server in all
     // before the request, however many questions.
     const auto geometryCookie = xcb_get_geometry(connection, id);
-    const auto supportedCookie = internAtom(connection, "_NET_SUPPORTED");
-    const auto requestCookie = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const auto extentsCookie = internAtom(connection, "_NET_FRAME_EXTENTS");
-    const auto geometry = owned(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
-    const xcb_atom_t supported = atomOf(connection, supportedCookie);
-    const xcb_atom_t request = atomOf(connection, requestCookie);
-    const xcb_atom_t extents = atomOf(connection, extentsCookie);
+    const auto supportedCookie = x11::internAtom(connection, "_NET_SUPPORTED");
+    const auto requestCookie = x11::internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsCookie = x11::internAtom(connection, "_NET_FRAME_EXTENTS");
+    const auto geometry = x11::owned(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    const xcb_atom_t supported = x11::atomOf(connection, supportedCookie);
+    const xcb_atom_t request = x11::atomOf(connection, requestCookie);
+    const xcb_atom_t extents = x11::atomOf(connection, extentsCookie);
     if (!geometry)
         return {};
     const auto listCookie =
@@ -133,12 +108,11 @@ std::optional<QMargins> reportedFrameMargins(const QWindow &window, const void *
     if ((event.response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
         return std::nullopt;
     const auto &change = reinterpret_cast<const xcb_property_notify_event_t &>(event);
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11::qtConnection();
     if (!connection || change.window != static_cast<xcb_window_t>(window.winId()))
         return std::nullopt;
     static const xcb_atom_t extents =
-        atomOf(connection, internAtom(connection, "_NET_FRAME_EXTENTS"));
+        x11::atomOf(connection, x11::internAtom(connection, "_NET_FRAME_EXTENTS"));
     if (change.atom != extents)
         return std::nullopt;
     return frameExtents(

@@ -1,13 +1,11 @@
 #include "desktop/frame_hints.h"
 
-#include <QGuiApplication>
-#include <QWidget>
+#include "desktop/linux/x11.h"
 
-#include <xcb/xcb.h>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 
 namespace desktop {
 
@@ -23,15 +21,8 @@ constexpr std::uint32_t decorationTitle = 1u << 3;
 
 xcb_atom_t motifHintsAtom(xcb_connection_t *connection)
 {
-    static const xcb_atom_t atom = [connection] {
-        constexpr char name[] = "_MOTIF_WM_HINTS";
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(connection, 0, sizeof name - 1, name);
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t interned = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return interned;
-    }();
+    static const xcb_atom_t atom =
+        x11::atomOf(connection, x11::internAtom(connection, "_MOTIF_WM_HINTS"));
     return atom;
 }
 
@@ -47,10 +38,8 @@ void useFixedMessageBoxFrame(QWidget &) {}
 
 void askForFixedFrame(QWidget &window, TitleButtons buttons)
 {
-    // Other platforms, the offscreen one among them, may offer the interface without a connection.
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t *connection = x11::qtConnection();
+    if (!connection)
         return;
     const xcb_atom_t atom = motifHintsAtom(connection);
     if (atom == XCB_ATOM_NONE)

@@ -1,5 +1,7 @@
 #include "desktop/modal_recall.h"
 
+#include "desktop/platform.h"
+
 #include "desktop/linux/show_anew.h"
 
 #include <QApplication>
@@ -49,10 +51,9 @@ xcb_window_t turnedTo(const xcb_generic_event_t &event)
 
 ModalRecall::ModalRecall(QWidget &box) : m_box(box)
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
+    if (platform() == Platform::X11)
         QCoreApplication::instance()->installNativeEventFilter(this);
-    else if (platform == QLatin1String("wayland"))
+    else if (platform() == Platform::Wayland)
         QCoreApplication::instance()->installEventFilter(this);
 }
 

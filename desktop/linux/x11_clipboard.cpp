@@ -1,13 +1,12 @@
 #include "desktop/x11_clipboard.h"
 
+#include "desktop/linux/x11.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
 
 #include <array>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace desktop {
 
@@ -15,12 +14,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> Owned<Reply> owned(Reply *reply)
-{
-    return Owned<Reply>(reply, &std::free);
-}
+using x11::owned;
+template <typename Answer> using Owned = x11::Reply<Answer>;
 
 // What a conversion of the clipboard brought: its bytes, no text in the format asked for, or no
 // answer in time.
@@ -45,13 +40,10 @@ public:
         const std::array names{"CLIPBOARD", "UTF8_STRING", "INCR", "FIZTEST_PASTED"};
         std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
         for (std::size_t i = 0; i < names.size(); ++i)
-            cookies[i] = xcb_intern_atom(m_connection, 0,
-                                         static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+            cookies[i] = x11::internAtom(m_connection, names[i]);
         std::array<xcb_atom_t, names.size()> atoms{};
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const auto reply = owned(xcb_intern_atom_reply(m_connection, cookies[i], nullptr));
-            atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        }
+        for (std::size_t i = 0; i < names.size(); ++i)
+            atoms[i] = x11::atomOf(m_connection, cookies[i]);
         m_clipboard = atoms[0];
         m_utf8 = atoms[1];
         m_incremental = atoms[2];
