@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-// Rows of the table scripts/bench.sh prints (Markdown, ready for the README): figure, measured
-// value, goal, met. A benchmark writes its rows to standard output and everything else to
+// Rows of the table scripts/bench.sh prints (Markdown, ready for docs/benchmarks.md): figure,
+// measured value, goal, met. A benchmark writes its rows to standard output and everything else to
 // standard error, so that the script can gather the rows of several benchmarks into one table.
 namespace bench {
 

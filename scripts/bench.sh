@@ -3,7 +3,7 @@
 # the program's start-up and memory against a bare Qt window, times the work behind a click and
 # how long the event loop is held up once a huge text has been pasted into a box, and how much
 # memory rounds of a learner's work add.
-# Ends with one table of the figures against their goals (Markdown, ready for the README).
+# Ends with one table of the figures against their goals (Markdown, ready for docs/benchmarks.md).
 #
 #   scripts/bench.sh [RUNS]    RUNS start-up runs of the program and of the bare window (20)
 #

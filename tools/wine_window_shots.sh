@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the Windows program under Wine: fiztest.exe on its own Xvfb under
-# openbox, each window cut from the screen with the frame openbox draws round it. Part B is shown
-# scored.
+# Takes the pictures of the Windows program under Wine that docs/windows.md shows: fiztest.exe on
+# its own Xvfb under openbox, each window cut from the screen with the frame openbox draws round it.
+# Part B is shown scored.
 #
 # Usage: tools/wine_window_shots.sh FIZTEST.EXE OUTPUT-FOLDER
-#   writes prompt.png, menu.png, part_a.png and part_b.png (the README's are in docs/wine/)
+#   writes prompt.png, menu.png, part_a.png and part_b.png (the committed ones are in docs/wine/)
 set -euo pipefail
 
 readonly program=${1:?usage: $0 FIZTEST.EXE OUTPUT-FOLDER}
