@@ -48,15 +48,6 @@ void Memo::setLines(const QStringList &lines)
     setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void Memo::setReadOnly(bool readOnly)
-{
-    QPlainTextEdit::setReadOnly(readOnly);
-    if (readOnly)
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    else
-        stopBlinking();
-}
-
 bool Memo::event(QEvent *event)
 {
     const bool handled = QPlainTextEdit::event(event);
@@ -83,6 +74,16 @@ void Memo::changeEvent(QEvent *event)
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         useSystemBackground();
+    if (event->type() == QEvent::ReadOnlyChange)
+        followReadOnly();
+}
+
+void Memo::followReadOnly()
+{
+    if (isReadOnly())
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    else
+        stopBlinking();
 }
 
 void Memo::insertPasted(const QString &text)

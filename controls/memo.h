@@ -16,7 +16,6 @@ class Memo : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(QStringList lines READ lines WRITE setLines)
-    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
     // The most characters pasted or dropped text may bring a memo to, as many as a one-line box
@@ -32,13 +31,12 @@ public:
     // maxLength; nothing in a read-only memo.
     void insertPasted(const QString &text);
 
-    // Hides QPlainTextEdit::setReadOnly, which leaves a read-only box selectable by the mouse
-    // alone and so without a caret: the learner would not see that Tab has reached it.
-    void setReadOnly(bool readOnly);
-
 protected:
     // Paints the focus frame over the sunken border (the box's own frame, round its viewport).
     bool event(QEvent *event) override;
+    // A memo made read-only stays selectable with the keyboard too: QPlainTextEdit leaves it
+    // selectable by the mouse alone and so without a caret, and the learner would not see that
+    // Tab has reached it. Each way of setting it ends in the same change event.
     void changeEvent(QEvent *event) override;
     // Dropped and pasted text goes in as insertPasted() puts it, and the caret is brought into
     // view once the event is over. A drop inserts inside
@@ -52,6 +50,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    void followReadOnly();
+
     // Qt blinks the caret of an editable box only; a read-only one blinks here, by its width.
     void restartBlinking();
     void stopBlinking();

@@ -8,27 +8,34 @@ namespace controls {
 
 namespace {
 
-// The exclusive group of the radio buttons that are direct children of `parent`.
-QButtonGroup *siblingGroup(QWidget *parent)
+// The radio buttons that are direct children of one parent. Not exclusive: the buttons see to
+// that themselves.
+class SiblingButtons : public QButtonGroup
 {
-    const QString name = QStringLiteral("controls::RadioButton siblings");
-    auto *group = parent->findChild<QButtonGroup *>(name, Qt::FindDirectChildrenOnly);
-    if (!group) {
-        group = new QButtonGroup(parent);
-        group->setObjectName(name);
-    }
-    return group;
+    Q_OBJECT
+
+public:
+    explicit SiblingButtons(QWidget *parent) : QButtonGroup(parent) { setExclusive(false); }
+};
+
+SiblingButtons *siblingsOn(QWidget *parent)
+{
+    auto *siblings = parent->findChild<SiblingButtons *>(QString(), Qt::FindDirectChildrenOnly);
+    return siblings ? siblings : new SiblingButtons(parent);
 }
 
 } // namespace
 
-RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
-{
-    joinSiblings();
-}
+RadioButton::RadioButton(QWidget *parent) : RadioButton(QString(), parent) {}
 
 RadioButton::RadioButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {
+    // Connected before anyone else can be: whoever hears of the check finds the siblings
+    // unchecked already, as in Qt's own groups.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked)
+            uncheckSiblings();
+    });
     joinSiblings();
 }
 
@@ -37,19 +44,25 @@ void RadioButton::joinSiblings()
     if (QButtonGroup *old = group())
         old->removeButton(this);
     if (QWidget *parent = parentWidget())
-        siblingGroup(parent)->addButton(this);
+        siblingsOn(parent)->addButton(this);
+    if (isChecked())
+        uncheckSiblings();
 }
 
-void RadioButton::setChecked(bool checked)
+void RadioButton::uncheckSiblings()
 {
-    QButtonGroup *siblings = group();
-    if (checked || !isChecked() || !siblings) {
-        QRadioButton::setChecked(checked);
+    const QButtonGroup *siblings = group();
+    if (!siblings)
         return;
+    for (QAbstractButton *sibling : siblings->buttons()) {
+        if (sibling != this)
+            sibling->setChecked(false);
     }
-    siblings->setExclusive(false);
-    QRadioButton::setChecked(false);
-    siblings->setExclusive(true);
+}
+
+void RadioButton::nextCheckState()
+{
+    setChecked(true);
 }
 
 bool RadioButton::hitButton(const QPoint &pos) const
@@ -99,3 +112,5 @@ void RadioButton::moveInGroup(int step)
 }
 
 } // namespace controls
+
+#include "radio_button.moc"

@@ -5,12 +5,13 @@
 namespace controls {
 
 // A radio button grouped with the other radio buttons of its parent: checking one unchecks the
-// others, while unchecking from code unchecks only this one (Qt alone refuses to uncheck the
-// checked button of an exclusive group).
+// others, while unchecking one from code unchecks it and no other.
 //
-// The grouping is an exclusive QButtonGroup per parent rather than Qt's auto-exclusive buttons:
-// those count the radio buttons of the parent's descendants in as well, so that a RadioGroup's
-// checked item on the same window keeps a free button from being unchecked.
+// The grouping is a QButtonGroup per parent rather than Qt's auto-exclusive buttons: those count
+// the radio buttons of the parent's descendants in as well, so that a RadioGroup's checked item
+// on the same window keeps a free button from being unchecked. The group is not Qt's exclusive
+// one, which silently refuses to uncheck its checked button: each button unchecks its siblings
+// when it is checked, however that happens (a click, the keyboard, code, a window's description).
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -18,9 +19,6 @@ class RadioButton : public QRadioButton
 public:
     explicit RadioButton(QWidget *parent = nullptr);
     explicit RadioButton(const QString &text, QWidget *parent = nullptr);
-
-    // Hides QAbstractButton::setChecked so that setChecked(false) always takes effect.
-    void setChecked(bool checked);
 
 protected:
     // A click anywhere on the button checks it, not only on its circle and text: a group's
@@ -31,9 +29,12 @@ protected:
     // and Left to the previous one, whatever the buttons' places (Qt looks for the nearest button
     // in the arrow's direction, so that Down finds none in a row of buttons of unequal heights).
     void keyPressEvent(QKeyEvent *event) override;
+    // A click on the checked button leaves it checked, as in any group of radio buttons.
+    void nextCheckState() override;
 
 private:
     void joinSiblings();
+    void uncheckSiblings();
     void moveInGroup(int step);
 };
 

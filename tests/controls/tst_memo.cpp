@@ -150,6 +150,7 @@ private Q_SLOTS:
     void focusedIsFramed_data();
     void focusedIsFramed();
     void readOnlyCaretBlinks();
+    void readOnlySelectsWithKeyboard_data();
     void readOnlySelectsWithKeyboard();
     void pasteIsCutToTheMemosLength();
 };
@@ -407,12 +408,38 @@ void MemoTest::readOnlyCaretBlinks()
     QCOMPARE(f.darkPixelsAtCaret(), 0);
 }
 
+// How a memo is made read-only: each way must leave it selectable with the keyboard.
+enum class MadeReadOnly { ThroughBaseClass, AsProperty, AfterEditable };
+Q_DECLARE_METATYPE(MadeReadOnly)
+
+void MemoTest::readOnlySelectsWithKeyboard_data()
+{
+    QTest::addColumn<MadeReadOnly>("made");
+    QTest::newRow("through QPlainTextEdit") << MadeReadOnly::ThroughBaseClass;
+    QTest::newRow("as a window's description does") << MadeReadOnly::AsProperty;
+    QTest::newRow("editable first") << MadeReadOnly::AfterEditable;
+}
+
 void MemoTest::readOnlySelectsWithKeyboard()
 {
+    QFETCH(MadeReadOnly, made);
     QWidget window;
     controls::Memo memo(&window);
     memo.setGeometry(0, 0, 150, 60);
-    memo.setReadOnly(true);
+    QPlainTextEdit &base = memo;
+    switch (made) {
+    case MadeReadOnly::ThroughBaseClass:
+        base.setReadOnly(true);
+        break;
+    case MadeReadOnly::AsProperty:
+        QVERIFY(memo.setProperty("readOnly", true));
+        break;
+    case MadeReadOnly::AfterEditable:
+        base.setReadOnly(true);
+        base.setReadOnly(false);
+        base.setReadOnly(true);
+        break;
+    }
     const QStringList lines{QStringLiteral("первая"), QStringLiteral("вторая")};
     memo.setLines(lines);
     window.show();

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void itemIndexFollowsClicks();
     void groupsOnOneParentAreIndependent();
     void tabReachesEveryGroup();
+    void uncheckingFromCode_data();
     void uncheckingFromCode();
     void showsWindowBackgroundInsideFrame_data();
     void showsWindowBackgroundInsideFrame();
@@ -175,8 +176,27 @@ void RadioGroupTest::tabReachesEveryGroup()
     QCOMPARE(QApplication::focusWidget(), &yes);
 }
 
+namespace {
+// A way of setting a button's checked state from code.
+using SetChecked = void (*)(controls::RadioButton &, bool);
+} // namespace
+Q_DECLARE_METATYPE(SetChecked)
+
+void RadioGroupTest::uncheckingFromCode_data()
+{
+    QTest::addColumn<SetChecked>("setChecked");
+    QTest::newRow("through QAbstractButton")
+        << SetChecked([](controls::RadioButton &button, bool checked) {
+               static_cast<QAbstractButton &>(button).setChecked(checked);
+           });
+    QTest::newRow("as a property") << SetChecked([](controls::RadioButton &button, bool checked) {
+        button.setProperty("checked", checked);
+    });
+}
+
 void RadioGroupTest::uncheckingFromCode()
 {
+    QFETCH(SetChecked, setChecked);
     QWidget window;
     controls::RadioButton yes(QStringLiteral("Да"), &window);
     yes.setGeometry(0, 0, 100, 20);
@@ -185,17 +205,20 @@ void RadioGroupTest::uncheckingFromCode()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    yes.setChecked(true);
-    yes.setChecked(false);
+    setChecked(yes, true);
+    setChecked(no, true);
+    QVERIFY(!yes.isChecked());
+    setChecked(no, false);
     QVERIFY(!yes.isChecked());
     QVERIFY(!no.isChecked());
 
-    // The buttons are still one group afterwards.
+    // The buttons are still one group afterwards, and a click on the checked one keeps it.
     QTest::mouseClick(&yes, Qt::LeftButton);
+    QTest::mouseClick(&no, Qt::LeftButton);
     QTest::mouseClick(&no, Qt::LeftButton);
     QVERIFY(!yes.isChecked());
     QVERIFY(no.isChecked());
-    no.setChecked(false);
+    setChecked(no, false);
     QVERIFY(!no.isChecked());
 }
 
