@@ -114,16 +114,16 @@ void NamePrompt::centreOnPrimaryScreen(const QMargins &frame)
     setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
-QString NamePrompt::result() const
+QString NamePrompt::chosenText() const
 {
-    return QDialog::result() == QDialog::Accepted ? m_edit->text() : m_defaultText;
+    return result() == QDialog::Accepted ? m_edit->text() : m_defaultText;
 }
 
 QString NamePrompt::ask(const QString &caption, const QString &prompt, const QString &defaultText)
 {
     NamePrompt dialog(caption, prompt, defaultText);
     dialog.exec();
-    return dialog.result();
+    return dialog.chosenText();
 }
 
 } // namespace forms

@@ -22,9 +22,9 @@ public:
 
     // The edited text (unchanged, possibly empty) after OK; the default text after Cancel, Esc or
     // the close box.
-    QString result() const;
+    QString chosenText() const;
 
-    // Runs the dialog modally and returns its result.
+    // Runs the dialog modally and returns its chosen text.
     static QString ask(const QString &caption, const QString &prompt, const QString &defaultText);
 
     static constexpr int maxLength = 255;

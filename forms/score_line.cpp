@@ -1,11 +1,11 @@
 #include "forms/score_line.h"
 
 #include "controls/score_box.h"
+#include "controls/score_sentence.h"
 #include "forms/erase.h"
 #include "scoring/score.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 
@@ -23,7 +23,7 @@ struct BlankRun
 };
 
 // The runs of two or more blanks in the sentence, in client pixels of the sentence's parent.
-std::vector<BlankRun> blankRuns(const QLabel &sentence)
+std::vector<BlankRun> blankRuns(const controls::ScoreSentence &sentence)
 {
     const QFontMetrics metrics(sentence.font());
     const QString text = sentence.text();

@@ -1,13 +1,13 @@
 #pragma once
 
-class QLabel;
 class QPushButton;
 class QString;
 class QWidget;
 
 namespace controls {
 class ScoreBox;
-}
+class ScoreSentence;
+} // namespace controls
 
 namespace forms {
 
@@ -15,7 +15,7 @@ namespace forms {
 // count, then the percentage) and the check button that produced it.
 struct ScoreLine
 {
-    QLabel *sentence;
+    controls::ScoreSentence *sentence;
     controls::ScoreBox *countBox;
     controls::ScoreBox *percentBox;
     QPushButton *checkButton;

@@ -2,13 +2,13 @@
 // two runs of blanks of the sentence, and a sentence without two such runs, or a run too short for
 // its box, is reported instead of being covered wherever the boxes lie.
 #include "controls/score_box.h"
+#include "controls/score_sentence.h"
 #include "forms/score_line.h"
 #include "look/application_look.h"
 #include "scoring/score.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -54,7 +54,7 @@ public:
 
 private:
     QWidget m_window;
-    QLabel m_sentence{&m_window};
+    controls::ScoreSentence m_sentence{&m_window};
     controls::ScoreBox m_count{&m_window};
     controls::ScoreBox m_percent{&m_window};
     QPushButton m_check{&m_window};
