@@ -306,8 +306,7 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
     // A program window is a frame (a plain top-level widget is otherwise a nameless "filler").
     if (className == QLatin1String(forms::FormWindow::staticMetaObject.className()))
         return new ControlsAccessible(widget, QAccessible::Window);
-    if (className == QLatin1String(QWidget::staticMetaObject.className()) &&
-        widget->objectName() == QLatin1String(forms::designedLayoutName))
+    if (className == QLatin1String(forms::DesignedLayout::staticMetaObject.className()))
         return new ControlsAccessible(widget, QAccessible::Client);
     if (className == QLatin1String(controls::AnswerGroup::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Grouping);

@@ -219,8 +219,7 @@ void ScreenFit::moveControlsOntoCanvas()
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->viewport()->setBackgroundRole(QPalette::Window);
-    auto *canvas = new QWidget;
-    canvas->setObjectName(QLatin1String(designedLayoutName));
+    auto *canvas = new DesignedLayout;
     canvas->setFixedSize(m_designedClient);
     // The canvas is inside the window before the controls move onto it: within one window Qt
     // keeps the focus chain, so the designed tab order stays as it is.

@@ -6,15 +6,23 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 class QScreen;
 class QScrollArea;
-class QWidget;
 
 namespace forms {
 
-// The object name of the canvas that a scrolling window's controls are moved onto.
-inline constexpr char designedLayoutName[] = "designedLayout";
+// The canvas of a window's designed size that its controls are moved onto when its client area
+// has to scroll (ScreenFit). A class of its own so that what serves the window's controls (its
+// accessible interface) knows the canvas by its type.
+class DesignedLayout : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
 
 // Where a window goes on its screen and how big its client area is.
 struct WindowPlacement

@@ -1,14 +1,13 @@
 #include "forms/test_window.h"
 
 #include "controls/announcement.h"
-#include "forms/invalid_answer_message.h"
 #include "scoring/score.h"
 
 namespace forms {
 
 TestWindow::TestWindow(int questionCount, QWidget *parent)
     : FormWindow(parent), m_questionCount(questionCount),
-      m_cleared(new controls::Announcement(this))
+      m_cleared(new controls::Announcement(this)), m_invalidAnswer(this)
 {
 }
 
@@ -16,7 +15,7 @@ void TestWindow::check()
 {
     const Judgement judgement = judgeAnswers();
     if (QWidget *const *inError = std::get_if<QWidget *>(&judgement)) {
-        showInvalidAnswerMessage(this, *inError);
+        m_invalidAnswer.show(*inError);
         return;
     }
     CorrectCount = std::get<std::int32_t>(judgement);

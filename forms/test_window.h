@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form_window.h"
+#include "forms/invalid_answer_message.h"
 #include "forms/score_line.h"
 
 #include <cstdint>
@@ -50,6 +51,8 @@ private:
     const int m_questionCount;
     // Tells a screen reader that «Начать заново» has cleared the answers.
     controls::Announcement *const m_cleared;
+    // The «Ошибка» box for a typed answer that is no whole number.
+    InvalidAnswerMessage m_invalidAnswer;
 };
 
 } // namespace forms

@@ -125,7 +125,7 @@ void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
         seen.clicksThroughToOtherWindow = static_cast<int>(otherClicks.size());
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    forms::showInvalidAnswerMessage(&owner, &owner.answer());
+    forms::InvalidAnswerMessage(&owner).show(&owner.answer());
 
     QCOMPARE(seen.objectName, QStringLiteral("InvalidAnswerMessage"));
     QCOMPARE(seen.title, QStringLiteral("Ошибка"));
@@ -147,6 +147,7 @@ void InvalidAnswerMessageTest::showsTheSameBoxEachTime()
     ButtonWindow owner(QStringLiteral("owner"), {100, 100});
     showActive(owner);
     QVERIFY(QTest::qWaitForWindowActive(&owner));
+    forms::InvalidAnswerMessage invalidAnswer(&owner);
     QList<QPointer<QMessageBox>> shown;
     QList<qint64> palettes;
     for (int message = 0; message < 3; ++message) {
@@ -158,7 +159,7 @@ void InvalidAnswerMessageTest::showsTheSameBoxEachTime()
             palettes << box->palette().cacheKey();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        forms::showInvalidAnswerMessage(&owner, &owner.answer());
+        invalidAnswer.show(&owner.answer());
     }
     QCOMPARE(shown.size(), 3);
     QVERIFY(shown[0] && shown[1] == shown[0] && shown[2] == shown[0]);

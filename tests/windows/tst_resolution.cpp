@@ -349,7 +349,7 @@ void ResolutionTest::messageBoxGrows()
         }
         QTest::keyClick(box, Qt::Key_Return);
     });
-    forms::showInvalidAnswerMessage(&owner, &answer);
+    forms::InvalidAnswerMessage(&owner).show(&answer);
 
     QCOMPARE(boxFontPixels, m_resolution.windowFontPixels);
     QCOMPARE(textFontPixels, m_resolution.windowFontPixels);

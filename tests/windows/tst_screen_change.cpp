@@ -45,7 +45,7 @@ QRect scaledRect(const QRect &rect, double scale)
 // The scroll area the window's controls are on, if they had to move onto one.
 const QScrollArea *scrollArea(const QWidget &window)
 {
-    const QWidget *canvas = window.findChild<QWidget *>(QLatin1String(forms::designedLayoutName));
+    const QWidget *canvas = window.findChild<forms::DesignedLayout *>();
     return canvas ? qobject_cast<const QScrollArea *>(canvas->parentWidget()->parentWidget())
                   : nullptr;
 }
