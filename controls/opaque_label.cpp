@@ -13,12 +13,16 @@ OpaqueLabel::OpaqueLabel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_fitted = size();
+    watchParent();
 }
 
-void OpaqueLabel::setText(const QString &text)
+bool OpaqueLabel::event(QEvent *event)
 {
-    QLabel::setText(text);
-    fitToText();
+    if (event->type() == QEvent::ParentChange)
+        watchParent();
+    if (event->type() == QEvent::Show)
+        fitToText();
+    return QLabel::event(event);
 }
 
 void OpaqueLabel::changeEvent(QEvent *event)
@@ -26,6 +30,22 @@ void OpaqueLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitToText();
+}
+
+bool OpaqueLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedParent && event->type() == QEvent::LayoutRequest)
+        fitToText();
+    return QLabel::eventFilter(watched, event);
+}
+
+void OpaqueLabel::watchParent()
+{
+    if (m_watchedParent)
+        m_watchedParent->removeEventFilter(this);
+    m_watchedParent = parentWidget();
+    if (m_watchedParent)
+        m_watchedParent->installEventFilter(this);
 }
 
 void OpaqueLabel::fitToText()

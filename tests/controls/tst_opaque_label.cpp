@@ -50,24 +50,48 @@ void OpaqueLabelTest::initTestCase()
     look::setUpApplicationLook(*qApp);
 }
 
+// Ways of giving a label its text: none of them may leave it at its old size.
+enum class TextSetting { ThroughQLabel, AsProperty };
+Q_DECLARE_METATYPE(TextSetting)
+
+void setText(controls::OpaqueLabel &label, TextSetting setting, const QString &text)
+{
+    QLabel &base = label;
+    switch (setting) {
+    case TextSetting::ThroughQLabel:
+        base.setText(text);
+        break;
+    case TextSetting::AsProperty: // as a window's description sets it
+        QVERIFY(label.setProperty("text", text));
+        break;
+    }
+}
+
 void OpaqueLabelTest::fitsItsText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("asProperty"); // set as a window's description sets it
+    QTest::addColumn<TextSetting>("setting");
+    QTest::addColumn<bool>("whileShown"); // or before its window shows
     QTest::addColumn<bool>("pastParentEdge");
 
-    QTest::newRow("short") << QStringLiteral("Часть A") << false << false;
-    QTest::newRow("short, as a property") << QStringLiteral("Часть A") << true << false;
+    const QString shortText = QStringLiteral("Часть A");
+    const QString longText = QStringLiteral("Привет Ульвирульвирульвирульвирульвирульвирульвир.");
+    QTest::newRow("short") << shortText << TextSetting::ThroughQLabel << true << false;
+    QTest::newRow("short, as a property") << shortText << TextSetting::AsProperty << true << false;
+    QTest::newRow("short, before its window shows")
+        << shortText << TextSetting::ThroughQLabel << false << false;
     QTest::newRow("greeting past the window's edge")
-        << QStringLiteral("Привет Ульвирульвирульвирульвирульвирульвирульвир.") << false << true;
-    QTest::newRow("long, as a property")
-        << QStringLiteral("Привет Ульвирульвирульвирульвирульвирульвирульвир.") << true << true;
+        << longText << TextSetting::ThroughQLabel << true << true;
+    QTest::newRow("long, as a property before its window shows")
+        << longText << TextSetting::AsProperty << false << true;
+    QTest::newRow("emptied") << QString() << TextSetting::ThroughQLabel << true << false;
 }
 
 void OpaqueLabelTest::fitsItsText()
 {
     QFETCH(QString, text);
-    QFETCH(bool, asProperty);
+    QFETCH(TextSetting, setting);
+    QFETCH(bool, whileShown);
     QFETCH(bool, pastParentEdge);
 
     QWidget window;
@@ -76,11 +100,16 @@ void OpaqueLabelTest::fitsItsText()
     label.setFont(forms::designFont(19, &label));
     label.move(40, 30);
     // A text of a different length first, so that the new one must resize the label.
-    label.setText(QStringLiteral("x"));
-    if (asProperty)
-        label.setProperty("text", text);
-    else
-        label.setText(text);
+    label.setText(QStringLiteral("xx"));
+    if (whileShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    setText(label, setting, text);
+    if (!whileShown)
+        window.show();
+    // Fitted before it is next painted: once the events posted meanwhile are handled.
+    QCoreApplication::sendPostedEvents();
 
     QCOMPARE(label.text(), text);
     QVERIFY2(fitsText(label),
@@ -89,6 +118,7 @@ void OpaqueLabelTest::fitsItsText()
     QCOMPARE(label.geometry().right() >= window.width(), pastParentEdge);
 
     label.setText(QStringLiteral("Привет"));
+    QCoreApplication::sendPostedEvents();
     QVERIFY(fitsText(label));
     QCOMPARE(label.pos(), QPoint(40, 30));
 }
@@ -123,8 +153,8 @@ void OpaqueLabelTest::keepsTheHeightItWasGiven()
     const QFont font = forms::designFont(fontPixels, &window);
     const int textHeight = [&font] {
         controls::OpaqueLabel free; // given no height of its own
-        free.setFont(font);
         free.setText(QStringLiteral("вввв"));
+        free.setFont(font);
         return free.height();
     }();
     controls::OpaqueLabel label(&window);
@@ -134,21 +164,27 @@ void OpaqueLabelTest::keepsTheHeightItWasGiven()
         label.setFont(font);
     label.setText(QStringLiteral("вввв"));
     label.setFont(font);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const int expected = std::max(givenHeight, textHeight);
     QCOMPARE(label.pos(), QPoint(0, 448));
     QVERIFY(label.width() < 1375);
     QCOMPARE(label.height(), expected);
     // A shorter text, and then an empty one, keep the height.
-    label.setText(QStringLiteral("в"));
-    QCOMPARE(label.height(), expected);
-    label.setText(QString());
-    QCOMPARE(label.height(), expected);
+    const auto fittedTo = [&label](const QString &text) {
+        label.setText(text);
+        QCoreApplication::sendPostedEvents();
+        return label.size();
+    };
+    QCOMPARE(fittedTo(QStringLiteral("в")).height(), expected);
+    QCOMPARE(fittedTo(QString()).height(), expected);
 
     // A new height from outside (the window scaled to the screen) is the one then kept.
     label.setGeometry(0, 560, label.width(), givenHeight + 6);
-    label.setText(QStringLiteral("вв"));
-    QCOMPARE(label.height(), std::max(givenHeight + 6, textHeight));
+    const QSize refitted = fittedTo(QStringLiteral("вв"));
+    QCOMPARE(refitted.height(), std::max(givenHeight + 6, textHeight));
+    QVERIFY(refitted.width() < 1375);
     QCOMPARE(label.pos(), QPoint(0, 560));
 }
 
