@@ -5,6 +5,7 @@
 #include "controls/completing_combo_box.h"
 #include "controls/picture_box.h"
 #include "controls/score_sentence.h"
+#include "forms/design_properties.h"
 #include "forms/form_window.h"
 #include "forms/screen_fit.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 bool isDecorative(const QWidget *widget)
 {
-    return widget->property(decorativeProperty).toBool();
+    return widget->property(forms::decorativeProperty).toBool();
 }
 
 // A widget that holds a window's controls, the window itself or the canvas they are moved onto

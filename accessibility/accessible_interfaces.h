@@ -2,15 +2,11 @@
 
 namespace accessibility {
 
-// A widget that carries this dynamic property set to true is decoration only (the menu's emblem,
-// its olive band): assistive technology is not shown it at all.
-inline constexpr char decorativeProperty[] = "decorative";
-
 // Gives our windows and controls the accessible interfaces a screen reader needs and Qt 6.4's own
 // do not give:
 // - a program window is a frame (a plain top-level widget is otherwise a nameless "filler"), and
-//   its decorative widgets are left out of its accessible children, and out of those of the
-//   canvas its controls move onto when it scrolls;
+//   its decorative widgets (decorativeProperty, design_properties.h) are left out of its accessible
+//   children, and out of those of the canvas its controls move onto when it scrolls;
 // - an answer group is a group, named by its question; the score sentence and an announcement are
 //   notifications, said as they appear;
 // - a picture is an image whose name and description are its text alternative;

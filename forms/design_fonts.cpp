@@ -1,6 +1,7 @@
 #include "forms/design_fonts.h"
 
 #include "desktop/substitute_face.h"
+#include "forms/design_properties.h"
 
 #include <QFontMetrics>
 #include <QVariant>

@@ -7,10 +7,9 @@ class QWidget;
 
 namespace forms {
 
-// The windows are designed in "MS Sans Serif" with character heights in pixels at 96 dpi.
-// Designer's font property holds only point sizes, so each .ui file gives a widget's designed
-// height in the dynamic property "fontPixels"; family, weight and colour come from the .ui itself.
-inline constexpr char fontPixelsProperty[] = "fontPixels";
+// The windows are designed in "MS Sans Serif" with character heights in pixels at 96 dpi, which
+// each .ui file gives a widget in its fontPixelsProperty (design_properties.h); family, weight and
+// colour come from the .ui itself.
 inline constexpr char designFamily[] = "MS Sans Serif";
 
 // Makes "MS Sans Serif", absent on Linux, resolve to a face of the same metrics class that keeps
@@ -24,7 +23,7 @@ QString designFace();
 // `widget`'s font with the designed pixel height scaled to the widget's screen resolution.
 QFont designFont(int designPixels, const QWidget *widget);
 
-// Gives `root` and each of its descendants that carries "fontPixels" its designed font height.
+// Gives `root` and each of its descendants that carries a designed font height that height.
 void applyDesignFonts(QWidget *root);
 
 // How much a window's layout grows on this screen: the text height of its font scaled to the

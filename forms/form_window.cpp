@@ -7,6 +7,7 @@
 #include "desktop/frame_hints.h"
 #include "desktop/platform.h"
 #include "forms/design_fonts.h"
+#include "forms/design_properties.h"
 #include "forms/screen_fit.h"
 
 #include <QCloseEvent>
@@ -19,9 +20,6 @@
 namespace forms {
 
 namespace {
-
-constexpr char designedPositionProperty[] = "designedPosition";
-constexpr char systemBackgroundProperty[] = "systemBackground";
 
 void applySystemBackground(QWidget *window)
 {

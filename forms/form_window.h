@@ -13,9 +13,9 @@ namespace forms {
 class ScreenFit;
 
 // A top-level window of the program, built from its .ui description: the caption, the client size
-// (the form's geometry), the designed screen position of the outer top-left corner (dynamic
-// property "designedPosition"), an optional system background colour (dynamic property
-// "systemBackground", a SystemColor name), the window font and the designed font heights.
+// (the form's geometry), the designed screen position of the outer top-left corner, an optional
+// system background colour, the window font and the designed font heights (the last three
+// in the dynamic properties of design_properties.h).
 // The frame is single and fixed: no resizing, no maximising and no title-bar buttons. On a screen
 // too small for the designed frame the window is kept inside the screen and scrolls (ScreenFit).
 // The window is laid out for its screen's resolution, and laid out anew when that changes.
