@@ -20,6 +20,9 @@ namespace {
 
 bool save(QWidget *window, const QDir &dir, const char *name)
 {
+    // Shown as the learner sees it, without the keyboard focus, which a picture does not show.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
     const QString path = dir.filePath(QString::fromLatin1(name));
     if (window->grab().save(path))
         return true;
