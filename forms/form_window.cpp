@@ -164,7 +164,13 @@ void FormWindow::activatePrevious()
     const auto next = std::find_if(windows.rbegin(), windows.rend(), [this](FormWindow *window) {
         return window != this && window->isVisible();
     });
-    if (next != windows.rend())
+    if (next == windows.rend())
+        return;
+    // Back to the menu means back on the screen: a window the learner minimised meanwhile comes
+    // back, where a window manager without a task bar would leave none of the program's.
+    if ((*next)->isMinimized())
+        (*next)->showAndActivate();
+    else
         (*next)->activateWindow();
 }
 

@@ -32,8 +32,9 @@ public:
     void showAndActivate();
 
     // A window that goes away while active hands the activation to the program's window that was
-    // active most recently before it and is still visible (normally the menu). Decided here, not
-    // in hideEvent(): Qt forgets the active window before it sends the hide event.
+    // active most recently before it and is still visible (normally the menu), restoring it if it
+    // was minimised. Decided here, not in hideEvent(): Qt forgets the active window before it
+    // sends the hide event.
     void setVisible(bool visible) override;
 
 protected:

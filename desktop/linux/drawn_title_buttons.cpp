@@ -2,6 +2,7 @@
 
 #include "desktop/platform.h"
 
+#include "desktop/linux/manager_buttons.h"
 #include "desktop/linux/show_anew.h"
 
 #include <QEvent>
@@ -60,6 +61,8 @@ void disarmDrawnTitleButtons(QWidget &window)
 {
     if (platform() == Platform::Wayland)
         new DrawnButtonsGuard(window);
+    else if (platform() == Platform::X11)
+        guardManagerButtons(window);
 }
 
 } // namespace desktop

@@ -15,12 +15,6 @@ namespace desktop {
 
 namespace {
 
-void restore(QWidget &window)
-{
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-}
-
 void recall(QWidget &box)
 {
     if (QWidget *owner = box.parentWidget())

@@ -18,4 +18,10 @@ void showAnew(QWidget &window)
     window.activateWindow();
 }
 
+void restore(QWidget &window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+}
+
 } // namespace desktop
