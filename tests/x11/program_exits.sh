@@ -65,10 +65,7 @@ cancel_prompt() {
     xdotool key Tab Tab space
     eventually window_gone "Внимание" || fail "the prompt stays after \"Cancel\""
     wait_for_window "Физика.Тест." menu
-    # "Привет Ульвир." ends well left of x 200; the typed name's greeting would run on past it.
-    eventually pixels 'dark > 0' "$menu" 16 128 180 24 || fail "the menu shows no greeting"
-    pixels 'dark == 0' "$menu" 200 128 60 24 || fail "the greeting carries the cancelled name"
-    pass "\"Cancel\" in the prompt: the menu greets the default name"
+    expect_default_greeting "$menu" '"Cancel"'
 }
 
 close_menu_through_window_manager() {

@@ -2,9 +2,13 @@
 # Runs the real program under real window managers (openbox, xfwm4, KDE's kwin_x11) on its own X
 # server, with no platform named, and checks what the managers make of its windows: the hints each
 # window sets, read back (the Motif functions and decorations, a fixed size, the icon), the actions
-# the manager then allows, the title-bar buttons it draws, that a minimised "Ошибка" box or its
-# window comes back when the learner turns to the menu, that "Пройти" brings back a minimised test
-# window, and that maximise and full screen leave a window's size alone.
+# the manager then allows, the title-bar buttons it draws, and what each of the manager's actions
+# does: shade is undone at once on every window, and minimise on a window with none of the
+# program's beside it (the name prompt, the menu alone); a minimised "Ошибка" box or its window
+# comes back when the learner turns to the menu, "Пройти" brings back a minimised test window and
+# "В меню" a minimised menu; maximise and full screen leave a window's size alone; the manager's
+# close means "Cancel" in the prompt, OK in "Ошибка", "В меню" in a test window and "Выход" in
+# the menu, wherever the manager offers it.
 #
 # Usage: program_under_window_managers.sh PROGRAM
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
@@ -98,6 +102,9 @@ check_window_frame() {
 
 wm_state() { property "$1" WM_STATE | sed -n 's/.*window state: //p'; }
 restored() { [[ $(wm_state "$1") == Normal && $(map_state "$1") == IsViewable ]]; }
+shaded() { [[ $(property "$1" _NET_WM_STATE) == *_NET_WM_STATE_SHADED* ]]; }
+on_screen() { restored "$1" && ! shaded "$1"; }
+offers() { [[ $(property "$1" _NET_WM_ALLOWED_ACTIONS) == *"_NET_WM_ACTION_$2"* ]]; }
 
 minimise() {
     xdotool windowminimize "$1"
@@ -125,11 +132,99 @@ check_modal_box() {
     type_text "4 000"
     click "$part_b" 72 376
     wait_for_window "Ошибка" box
+    check_undone_at_once "Ошибка" "$box" shade
     check_box_comes_back "\"Ошибка\"" "$box" "$menu" "$box" "$part_b"
     check_box_comes_back "\"Часть B\" under \"Ошибка\"" "$part_b" "$menu" "$box" "$part_b"
     xdotool key Return
     eventually window_gone "Ошибка" || fail "\"Ошибка\" stays after Return"
     pass "Return dismisses \"Ошибка\""
+    check_box_closed "$part_b"
+}
+
+shade() {
+    wmctrl -i -r "$1" -b add,shaded || fail "wmctrl cannot ask $wm to shade a window"
+    sleep 0.3
+}
+
+# Each of the manager's actions $3... (minimise, shade) done to window $2 ("$1") is undone at once,
+# with nothing of the program's turned to: the window is back, unshaded, with the keyboard.
+check_undone_at_once() {
+    local title=$1 window=$2 action
+    shift 2
+    for action in "$@"; do
+        "$action" "$window"
+        eventually on_screen "$window" ||
+            fail "\"$title\": $action leaves it $(wm_state "$window"), $(property "$window" _NET_WM_STATE)"
+        eventually has_focus "$window" || fail "\"$title\": $action leaves it without the keyboard"
+        pass "\"$title\": $action undone at once, the keyboard back"
+    done
+}
+
+# Asks the manager to close window $2 ("$1"), as its close button and Alt+F4 do; false where the
+# manager offers no close for it (kwin_x11 follows the hints there).
+close_through_manager() {
+    local title=$1 window=$2
+    if ! offers "$window" CLOSE; then
+        pass "\"$title\": $wm offers no close"
+        return 1
+    fi
+    wmctrl -i -c "$window" || fail "wmctrl cannot ask $wm to close \"$title\""
+}
+
+# The prompt closed through the manager, a name typed into it: as "Cancel".
+close_prompt() {
+    local prompt=$1 menu
+    type_text "$learner_name"
+    close_through_manager "Внимание" "$prompt" || fail "$wm offers no close box for the prompt"
+    eventually window_gone "Внимание" || fail "the prompt stays after $wm closes it"
+    wait_for_window "Физика.Тест." menu
+    expect_default_greeting "$menu" "$wm's close"
+}
+
+# "Ошибка" closed through the manager: as OK, the keyboard back in its window.
+check_box_closed() {
+    local part_b=$1 box
+    click "$part_b" 72 376
+    wait_for_window "Ошибка" box
+    close_through_manager "Ошибка" "$box" || return 0
+    eventually window_gone "Ошибка" || fail "\"Ошибка\" stays after $wm closes it"
+    eventually has_focus "$part_b" || fail "\"Часть B\" does not take the keyboard back from \"Ошибка\""
+    pass "$wm's close dismisses \"Ошибка\" as OK does"
+}
+
+# "Часть B", its answer typed, left through the manager's close (or "В меню" where there is none)
+# while the menu is minimised: hidden and cleared, and the menu back with the keyboard.
+check_test_window_closed() {
+    local menu=$1 part_b=$2 way='"В меню"' designed
+    designed=$(geometry "$menu")
+    minimise "$menu"
+    if close_through_manager "Часть B" "$part_b"; then
+        way="$wm's close"
+    else
+        click "$part_b" 296 376
+    fi
+    eventually window_unmapped "$part_b" || fail "\"Часть B\" stays on screen after $way"
+    eventually restored "$menu" || fail "$way leaves the minimised menu $(wm_state "$menu")"
+    eventually has_focus "$menu" || fail "$way does not give the keyboard to the menu"
+    # Clicked once back in place (openbox animates it there).
+    eventually at_geometry "$menu" "$designed" ||
+        fail "$way brings the menu back at $(geometry "$menu"), not $designed"
+    click "$menu" 128 356
+    eventually restored "$part_b" || fail "\"Пройти\" does not show \"Часть B\" again"
+    # The first answer box, inside its frame: empty.
+    eventually pixels 'light > 0 && dark == 0' "$part_b" 12 124 50 13 ||
+        fail "\"Часть B\" keeps its answer after $way"
+    pass "$way hides \"Часть B\" and clears it, and brings the minimised menu back"
+}
+
+# The menu closed through the manager: as "Выход".
+leave_through_manager() {
+    local menu=$1
+    if close_through_manager "Физика.Тест." "$menu"; then
+        expect_program_end 0 "$wm's close of the menu"
+    else
+        leave_program "$menu"
+    fi
 }
 
 at_geometry() { [[ $(geometry "$1") == "$2" ]]; }
@@ -173,27 +268,32 @@ run_under() {
     check_hints "Внимание" "$prompt" "$prompt_hints"
     check_allowed_actions "Внимание" "$prompt" "RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT$minimise_forbidden"
     check_title_buttons "Внимание" "$prompt" close
-    enter_name
+    check_undone_at_once "Внимание" "$prompt" minimise shade
+    close_prompt "$prompt"
 
     wait_for_window "Физика.Тест." menu
     check_window_frame "Физика.Тест." "$menu"
+    check_undone_at_once "Физика.Тест." "$menu" minimise shade
     # Part A covers the whole menu: back to the menu before the next click there.
     click "$menu" 128 252
     wait_for_window "Часть А" part_a
     check_window_frame "Часть А" "$part_a"
     check_size_kept "Часть А" "$part_a" maximized_vert,maximized_horz
+    check_undone_at_once "Часть А" "$part_a" shade
     click "$part_a" 286 736
     eventually window_unmapped "$part_a" || fail "\"Часть А\" stays after \"В меню\""
     click "$menu" 128 356
     wait_for_window "Часть B" part_b
     check_window_frame "Часть B" "$part_b"
     check_size_kept "Часть B" "$part_b" fullscreen
+    check_undone_at_once "Часть B" "$part_b" shade
 
     check_modal_box "$menu" "$part_b"
     check_open_brings_back "$menu" "$part_b"
+    check_test_window_closed "$menu" "$part_b"
     # Clear of "Часть B" for "Выход": kwin_x11 takes clicks a few pixels round a frame as its own.
     back_to_menu "Часть B" "$part_b" 296 376
-    leave_program "$menu"
+    leave_through_manager "$menu"
     stop_window_manager
 }
 

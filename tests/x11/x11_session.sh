@@ -348,6 +348,15 @@ enter_name() {
     pass "Return closes the prompt"
 }
 
+# The menu $1 greets the default name "Ульвир" after the prompt was left by $2, a name typed.
+expect_default_greeting() {
+    local menu=$1 cause=$2
+    # "Привет Ульвир." ends well left of x 200; the typed name's greeting would run on past it.
+    eventually pixels 'dark > 0' "$menu" 16 128 180 24 || fail "the menu shows no greeting"
+    pixels 'dark == 0' "$menu" 200 128 60 24 || fail "the greeting carries the name typed before $cause"
+    pass "$cause in the prompt: the menu greets the default name"
+}
+
 back_to_menu() {
     local title=$1 window=$2 x=$3 y=$4
     click "$window" "$x" "$y"
