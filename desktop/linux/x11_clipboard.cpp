@@ -17,11 +17,11 @@ using Clock = std::chrono::steady_clock;
 using x11::owned;
 template <typename Answer> using Owned = x11::Reply<Answer>;
 
-// What a conversion of the clipboard brought: its bytes, no text in the format asked for, or no
+// What a conversion of a selection brought: its bytes, no text in the format asked for, or no
 // answer in time.
 enum class Answer { Text, Refused, Late };
 
-// Our own connection to the X server and an unmapped window of ours that the clipboard's holder
+// Our own connection to the X server and an unmapped window of ours that a selection's holder
 // writes its answers to, made on the first paste and kept: Qt's connection hands every event to
 // Qt, which would take the answers for its own.
 class ClipboardReader
@@ -56,14 +56,29 @@ public:
 
     bool usable() const
     {
+        // The atoms are asked for together: one missing means none came.
         return !xcb_connection_has_error(m_connection) && m_property != XCB_ATOM_NONE;
     }
 
-    std::optional<QString> text(Clock::time_point deadline)
+    // The X selection behind Qt's `mode`, if X has one.
+    std::optional<xcb_atom_t> selection(QClipboard::Mode mode) const
+    {
+        switch (mode) {
+        case QClipboard::Clipboard:
+            return m_clipboard;
+        case QClipboard::Selection:
+            return XCB_ATOM_PRIMARY; // one of the atoms every X server knows
+        case QClipboard::FindBuffer:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<QString> text(xcb_atom_t selection, Clock::time_point deadline)
     {
         QByteArray bytes;
         // UTF-8 as every current program offers it, Latin-1 as the oldest do.
-        switch (convert(m_utf8, deadline, bytes)) {
+        switch (convert(selection, m_utf8, deadline, bytes)) {
         case Answer::Text:
             return QString::fromUtf8(bytes);
         case Answer::Late:
@@ -71,7 +86,7 @@ public:
         case Answer::Refused:
             break;
         }
-        if (convert(XCB_ATOM_STRING, deadline, bytes) == Answer::Text)
+        if (convert(selection, XCB_ATOM_STRING, deadline, bytes) == Answer::Text)
             return QString::fromLatin1(bytes);
         return std::nullopt;
     }
@@ -102,14 +117,15 @@ private:
         }
     }
 
-    // Asks the clipboard's holder for its contents as `target` and gathers them into `bytes`.
-    Answer convert(xcb_atom_t target, Clock::time_point deadline, QByteArray &bytes)
+    // Asks the holder of `selection` for its contents as `target` and gathers them into `bytes`.
+    Answer convert(xcb_atom_t selection, xcb_atom_t target, Clock::time_point deadline,
+                   QByteArray &bytes)
     {
         // What a request given up before has brought since is of no use.
         while (owned(xcb_poll_for_event(m_connection)))
             ;
         xcb_delete_property(m_connection, m_window, m_property);
-        xcb_convert_selection(m_connection, m_window, m_clipboard, target, m_property,
+        xcb_convert_selection(m_connection, m_window, selection, target, m_property,
                               XCB_CURRENT_TIME);
         xcb_flush(m_connection);
         for (;;) {
@@ -118,7 +134,7 @@ private:
                 return Answer::Late;
             const auto &notify =
                 *reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
-            if (notify.requestor != m_window || notify.selection != m_clipboard)
+            if (notify.requestor != m_window || notify.selection != selection)
                 continue;
             if (notify.property == XCB_ATOM_NONE)
                 return Answer::Refused;
@@ -181,13 +197,14 @@ private:
 
 } // namespace
 
-std::optional<QString> x11ClipboardText(std::chrono::milliseconds patience)
+std::optional<QString> x11ClipboardText(QClipboard::Mode mode, std::chrono::milliseconds patience)
 {
     const auto deadline = Clock::now() + patience;
     static ClipboardReader reader;
-    if (!reader.usable())
+    const std::optional<xcb_atom_t> selection = reader.selection(mode);
+    if (!reader.usable() || !selection)
         return std::nullopt;
-    return reader.text(deadline);
+    return reader.text(*selection, deadline);
 }
 
 } // namespace desktop
