@@ -1,5 +1,6 @@
-// Ctrl+V with the clipboard held by another program on a real X server (run by
-// paste_from_other_program.sh on an Xvfb of its own): what a holder that answers offers is pasted;
+// Pastes with the clipboard (or, for the middle mouse button, the selection) held by another
+// program on a real X server (run by paste_from_other_program.sh on an Xvfb of its own): Ctrl+V,
+// the context menu's Paste and the middle mouse button paste what a holder that answers offers;
 // one that has stopped, or answers only after the learner has stopped waiting, leaves the box as
 // it was and the window answering. The holder is xclip.
 #include "controls/memo.h"
@@ -9,7 +10,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QtTest>
 
@@ -18,15 +22,26 @@
 
 namespace {
 
-// A program other than this one holding the clipboard with `text`, as long as this object lives.
+// The ways a learner pastes: each but the middle mouse button pastes the clipboard, which xclip
+// calls "clipboard"; the middle button pastes the selection, its "primary".
+enum class Way { Keys, Menu, MiddleButton };
+
+QString selectionOf(Way way)
+{
+    return way == Way::MiddleButton ? QStringLiteral("primary") : QStringLiteral("clipboard");
+}
+
+// A program other than this one holding `selection` with `text`, as long as this object lives.
 class OtherHolder
 {
 public:
-    explicit OtherHolder(const QByteArray &text)
+    explicit OtherHolder(const QByteArray &text,
+                         const QString &selection = QStringLiteral("clipboard"))
+        : m_selection(selection)
     {
         m_xclip.start(QStringLiteral("xclip"),
-                      {QStringLiteral("-quiet"), QStringLiteral("-selection"),
-                       QStringLiteral("clipboard"), QStringLiteral("-i")});
+                      {QStringLiteral("-quiet"), QStringLiteral("-selection"), m_selection,
+                       QStringLiteral("-i")});
         m_xclip.waitForStarted();
         m_xclip.write(text);
         m_xclip.closeWriteChannel();
@@ -40,12 +55,12 @@ public:
     OtherHolder(const OtherHolder &) = delete;
     OtherHolder &operator=(const OtherHolder &) = delete;
 
-    // Whether it holds the clipboard yet, as the X server tells it to another client.
+    // Whether it holds the selection yet, as the X server tells it to another client.
     bool holds() const
     {
         QProcess read;
-        read.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                             QStringLiteral("clipboard")});
+        read.start(QStringLiteral("xclip"),
+                   {QStringLiteral("-o"), QStringLiteral("-selection"), m_selection});
         return read.waitForFinished(3000) && read.exitCode() == 0 && !read.readAll().isEmpty();
     }
 
@@ -62,15 +77,116 @@ public:
     }
 
 private:
+    QString m_selection;
     QProcess m_xclip;
 };
 
-void pressPaste(QWidget *box)
+// Where the mouse works on `box`: a memo's viewport, a list's text box.
+QWidget *mouseTarget(QWidget *box)
 {
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        return memo->viewport();
+    if (auto *list = qobject_cast<QComboBox *>(box))
+        return list->lineEdit();
+    return box;
 }
 
+// Left of the first character.
+QPoint startOfText()
+{
+    return {2, 8};
+}
+
+QString textOf(const QWidget *box)
+{
+    if (auto *memo = qobject_cast<const QPlainTextEdit *>(box))
+        return memo->toPlainText();
+    if (auto *list = qobject_cast<const QComboBox *>(box))
+        return list->currentText();
+    return qobject_cast<const QLineEdit *>(box)->text();
+}
+
+// The context menu of `box`, asked for by the right mouse button, as it opened.
+QMenu *openMenu(QWidget *box)
+{
+    box->setFocus(); // a memo shows its menu only with the focus
+    QWidget *target = mouseTarget(box);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, startOfText(),
+                              target->mapToGlobal(startOfText()));
+    QCoreApplication::sendEvent(target, &request);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// Its items as a learner sees them: texts with shown keys, whether each can be chosen.
+QStringList itemsOf(const QMenu &menu)
+{
+    QStringList items;
+    for (const QAction *action : menu.actions())
+        items << (action->isSeparator()
+                      ? QStringLiteral("----")
+                      : action->text() +
+                            (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+    return items;
+}
+
+// Whether this program holds `text` on `mode` now. X turns down a holder whose time is behind the
+// selection's last change (an xclip gone since), and Qt keeps the time of the last event it read:
+// a change of `window`'s title brings it a later one for the caller's next try.
+bool holdItself(QWidget &window, const QString &text, QClipboard::Mode mode)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, mode);
+    if (clipboard->text(mode) == text)
+        return true;
+    window.setWindowTitle(window.windowTitle() == QLatin1String("a") ? QStringLiteral("b")
+                                                                     : QStringLiteral("a"));
+    return false;
+}
+
+// The menu Qt makes for `box`, asked directly.
+QMenu *standardMenu(QWidget *box)
+{
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        return memo->createStandardContextMenu(startOfText());
+    return qobject_cast<QLineEdit *>(mouseTarget(box))->createStandardContextMenu();
+}
+
+// Paste, found by its text: Qt 6.4 names the actions of a memo's menu, not a one-line box's.
+QAction *pasteItem(const QMenu &menu)
+{
+    for (QAction *action : menu.actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String("&Paste"))
+            return action;
+    return nullptr;
+}
+
+void pasteBy(Way way, QWidget *box)
+{
+    switch (way) {
+    case Way::Keys:
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::Menu:
+        if (QMenu *menu = openMenu(box)) {
+            // A disabled item does nothing when triggered, as when clicked.
+            if (QAction *paste = pasteItem(*menu))
+                paste->trigger();
+            menu->close();
+        }
+        break;
+    case Way::MiddleButton:
+        QTest::mouseClick(mouseTarget(box), Qt::MiddleButton, {}, startOfText());
+        break;
+    }
+}
+
+// How long a paste may hold the window: our bound of 1 s, with room for a slow machine. Qt's own
+// clipboard waits 5 s for each answer of a stopped holder.
+constexpr qint64 boundWithRoomMilliseconds = 2500;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 class BoundedPasteTest : public QObject
 {
@@ -79,13 +195,20 @@ class BoundedPasteTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
     void pastesWhatAnotherProgramOffers_data();
     void pastesWhatAnotherProgramOffers();
+    void stoppedHolderLeavesTheBoxAsItWas_data();
     void stoppedHolderLeavesTheBoxAsItWas();
     void holderTooLateLeavesTheBoxAsItWas();
+    void menuIsQtsOwn_data();
+    void menuIsQtsOwn();
+    void pastesWhatThisProgramHolds_data();
     void pastesWhatThisProgramHolds();
 
 private:
+    void addWays();
+
     QWidget m_window;
     QLineEdit *m_answer = new QLineEdit(&m_window);
     controls::Memo *m_memo = new controls::Memo(&m_window);
@@ -103,7 +226,8 @@ void BoundedPasteTest::initTestCase()
     m_list->setGeometry(10, 110, 200, 24);
     m_window.resize(220, 150);
     m_window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    m_window.activateWindow(); // the memo takes the focus for its menu
+    QVERIFY(QTest::qWaitForWindowActive(&m_window));
 }
 
 void BoundedPasteTest::init()
@@ -114,42 +238,76 @@ void BoundedPasteTest::init()
     m_list->setEditText(QStringLiteral("12"));
 }
 
-void BoundedPasteTest::pastesWhatAnotherProgramOffers_data()
+void BoundedPasteTest::cleanup()
 {
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void BoundedPasteTest::addWays()
+{
+    QTest::addColumn<Way>("way");
     QTest::addColumn<QByteArray>("offered");
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("digits") << QByteArray("4000") << QStringLiteral("4000");
-    QTest::newRow("Cyrillic, as UTF-8") << QByteArray("Ампер") << QStringLiteral("Ампер");
-    // Larger than one request to the X server: it comes in parts.
-    QTest::newRow("longer than a box holds")
-        << QByteArray(5 << 20, '7') << QString(controls::Memo::maxLength - 2, QLatin1Char('7'));
+}
+
+void BoundedPasteTest::pastesWhatAnotherProgramOffers_data()
+{
+    addWays();
+    const std::pair<Way, const char *> ways[] = {
+        {Way::Keys, "Ctrl+V"}, {Way::Menu, "menu"}, {Way::MiddleButton, "middle button"}};
+    for (const auto &[way, name] : ways) {
+        QTest::addRow("%s, digits", name) << way << QByteArray("4000") << QStringLiteral("4000");
+        QTest::addRow("%s, Cyrillic as UTF-8", name)
+            << way << QByteArray("Ампер") << QStringLiteral("Ампер");
+        // Larger than one request to the X server: it comes in parts.
+        QTest::addRow("%s, longer than a box holds", name)
+            << way << QByteArray(5 << 20, '7')
+            << QString(controls::Memo::maxLength - 2, QLatin1Char('7'));
+    }
 }
 
 void BoundedPasteTest::pastesWhatAnotherProgramOffers()
 {
+    QFETCH(Way, way);
     QFETCH(QByteArray, offered);
     QFETCH(QString, pasted);
-    const OtherHolder holder(offered);
+    const OtherHolder holder(offered, selectionOf(way));
     WAIT_VERIFY(holder.holds());
     for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo),
-                         static_cast<QWidget *>(m_list)})
-        pressPaste(box);
-    const QString expected = QStringLiteral("12") + pasted;
-    QCOMPARE(m_answer->text(), expected);
-    QCOMPARE(m_memo->toPlainText(), expected);
-    QCOMPARE(m_list->currentText(), expected);
+                         static_cast<QWidget *>(m_list)}) {
+        pasteBy(way, box);
+        // The middle button pastes where it is let go, here before the box's text; the other
+        // ways at the caret, after it.
+        const QString expected = way == Way::MiddleButton ? pasted + QStringLiteral("12")
+                                                          : QStringLiteral("12") + pasted;
+        QCOMPARE(textOf(box), expected);
+    }
+}
+
+void BoundedPasteTest::stoppedHolderLeavesTheBoxAsItWas_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("Ctrl+V") << Way::Keys;
+    QTest::newRow("menu") << Way::Menu;
+    QTest::newRow("middle button") << Way::MiddleButton;
 }
 
 void BoundedPasteTest::stoppedHolderLeavesTheBoxAsItWas()
 {
-    OtherHolder holder("4000");
+    QFETCH(Way, way);
+    OtherHolder holder("4000", selectionOf(way));
     WAIT_VERIFY(holder.holds());
     holder.stop();
-    for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo)})
-        pressPaste(box);
-    QCOMPARE(m_answer->text(), QStringLiteral("12"));
-    QCOMPARE(m_memo->toPlainText(), QStringLiteral("12"));
+    for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo)}) {
+        QElapsedTimer held;
+        held.start();
+        pasteBy(way, box);
+        QVERIFY2(held.elapsed() < boundWithRoomMilliseconds,
+                 qPrintable(QStringLiteral("held the window %1 ms").arg(held.elapsed())));
+        QCOMPARE(textOf(box), QStringLiteral("12"));
+    }
     // The boxes take the next key as usual.
+    m_answer->end(false);
     QTest::keyClick(m_answer, Qt::Key_3);
     QCOMPARE(m_answer->text(), QStringLiteral("123"));
 }
@@ -161,22 +319,71 @@ void BoundedPasteTest::holderTooLateLeavesTheBoxAsItWas()
     WAIT_VERIFY(holder.holds());
     holder.stop();
     holder.resumeAfter(2);
-    pressPaste(m_answer);
+    pasteBy(Way::Keys, m_answer);
     QCOMPARE(m_answer->text(), QStringLiteral("12"));
     // Once the holder answers again, the late answer to the paste given up is no answer to the
     // next one, which pastes what it holds.
     QTest::qWait(2500);
     m_answer->setText(QStringLiteral("12"));
-    pressPaste(m_answer);
+    pasteBy(Way::Keys, m_answer);
     QCOMPARE(m_answer->text(), QStringLiteral("124000"));
+}
+
+void BoundedPasteTest::menuIsQtsOwn_data()
+{
+    QTest::addColumn<QWidget *>("box");
+    QTest::addColumn<bool>("edited");
+    const std::pair<QWidget *, const char *> boxes[] = {
+        {m_answer, "answer box"}, {m_memo, "memo"}, {m_list, "list"}};
+    for (const auto &[box, name] : boxes) {
+        QTest::addRow("%s as set", name) << box << false;
+        // Undo, Cut, Copy and Delete enabled, Select All not.
+        QTest::addRow("%s typed into, all selected", name) << box << true;
+    }
+}
+
+void BoundedPasteTest::menuIsQtsOwn()
+{
+    // The menu opened while another program holds the clipboard is the one Qt makes, asked
+    // directly, reading the clipboard of that holder, which answers at once.
+    QFETCH(QWidget *, box);
+    QFETCH(bool, edited);
+    if (edited) {
+        QTest::keyClick(box, Qt::Key_3);
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+            memo->selectAll();
+        else
+            qobject_cast<QLineEdit *>(mouseTarget(box))->selectAll();
+    }
+    const OtherHolder holder("4000");
+    WAIT_VERIFY(holder.holds());
+    QMenu *menu = openMenu(box);
+    QVERIFY(menu);
+    const QStringList ours = itemsOf(*menu);
+    menu->close();
+    const std::unique_ptr<QMenu> qts(standardMenu(box));
+    QCOMPARE(ours, itemsOf(*qts));
+}
+
+void BoundedPasteTest::pastesWhatThisProgramHolds_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("Ctrl+V") << Way::Keys << QStringLiteral("12659");
+    QTest::newRow("menu") << Way::Menu << QStringLiteral("12659");
+    QTest::newRow("middle button") << Way::MiddleButton << QStringLiteral("65912");
 }
 
 void BoundedPasteTest::pastesWhatThisProgramHolds()
 {
     // The program answers for its own clipboard from its event loop, which a paste holds.
-    QGuiApplication::clipboard()->setText(QStringLiteral("659"));
-    pressPaste(m_answer);
-    QCOMPARE(m_answer->text(), QStringLiteral("12659"));
+    QFETCH(Way, way);
+    QFETCH(QString, pasted);
+    WAIT_VERIFY(
+        holdItself(m_window, QStringLiteral("659"),
+                   way == Way::MiddleButton ? QClipboard::Selection : QClipboard::Clipboard));
+    pasteBy(way, m_answer);
+    QCOMPARE(m_answer->text(), pasted);
 }
 
 QTEST_MAIN(BoundedPasteTest)
