@@ -107,7 +107,7 @@ void pasteSelection(QWidget *box, const QMouseEvent &release)
         paste(box, *text);
 }
 
-// Qt's menu for `box`, whose Paste pastes the text read as the menu opens.
+// Qt's menu for `box`, whose Paste pastes the text read as the menu opens: one wait in all.
 void showEditMenu(QWidget *box, const QContextMenuEvent &request)
 {
     const std::optional<QString> text = desktop::x11ClipboardText(QClipboard::Clipboard, patience);
@@ -121,15 +121,15 @@ void showEditMenu(QWidget *box, const QContextMenuEvent &request)
     menu->popup(request.globalPos());
 }
 
-// Whether Qt would show its own menu for `box`, which reads the clipboard. A memo without the
-// focus shows none; where right-to-left input is set up, Qt adds a menu of its own
-// (QUnicodeControlCharacterMenu) that only Qt can make, so the whole menu is left to it.
-bool showsEditMenu(const QWidget *box)
+// Whether the menu asked for on `box` is left to Qt: where Qt shows none without reading the
+// clipboard (another menu policy, a memo without the focus), and where right-to-left input is set
+// up, for which Qt adds a menu that only Qt can make (QUnicodeControlCharacterMenu).
+bool menuLeftToQt(const QWidget *box)
 {
     if (box->contextMenuPolicy() != Qt::DefaultContextMenu ||
         QGuiApplication::styleHints()->useRtlExtensions())
-        return false;
-    return !qobject_cast<const Memo *>(box) || box->hasFocus();
+        return true;
+    return qobject_cast<const Memo *>(box) && !box->hasFocus();
 }
 
 class BoundedPaste : public QObject
@@ -182,7 +182,7 @@ private:
         if (!heldByOthers(QClipboard::Clipboard))
             return false;
         QWidget *box = boxAskedForMenu(watched, request);
-        if (!box || !showsEditMenu(box))
+        if (!box || menuLeftToQt(box))
             return false;
         showEditMenu(box, request);
         return true;

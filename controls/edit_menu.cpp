@@ -30,7 +30,8 @@ struct Item
 
 const Item separator{};
 
-// "\tCtrl+V" after an item's text, as Qt shows it.
+// "\tCtrl+V" after an item's text, as Qt shows it. Qt also leaves the keys out where the program
+// has a shortcut of its own for them, and it has none.
 QString shownKeys(QKeySequence::StandardKey keys)
 {
     if (keys == QKeySequence::UnknownKey ||
