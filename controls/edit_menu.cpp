@@ -16,8 +16,8 @@ namespace controls {
 namespace {
 
 // One item of Qt's menu: its untranslated text, the keys shown after it, the action's name and
-// theme icon as Qt gives them (either may be null), whether it is enabled and what it does. An
-// item without text is a separator.
+// theme icon as Qt gives them (Qt 6.4 names a one-line box's actions not at all, later versions
+// as here), whether it is enabled and what it does. An item without text is a separator.
 struct Item
 {
     const char *text = nullptr;
@@ -53,13 +53,9 @@ QMenu *menuOf(QWidget *parent, const char *context, std::initializer_list<Item> 
         QAction *action =
             menu->addAction(QCoreApplication::translate(context, item.text) + shownKeys(item.keys));
         action->setEnabled(item.enabled);
-        if (item.name)
-            action->setObjectName(QLatin1String(item.name));
-        if (item.icon) {
-            const QIcon icon = QIcon::fromTheme(QLatin1String(item.icon));
-            if (!icon.isNull())
-                action->setIcon(icon);
-        }
+        action->setObjectName(QLatin1String(item.name));
+        if (const QIcon icon = QIcon::fromTheme(QLatin1String(item.icon)); !icon.isNull())
+            action->setIcon(icon);
         QObject::connect(action, &QAction::triggered, menu, item.act);
     }
     return menu;
@@ -111,8 +107,8 @@ QMenu *editMenu(Memo *memo, bool canPaste, const std::function<void()> &paste)
          {"Delete", QKeySequence::UnknownKey, "edit-delete", "edit-delete", selected,
           [memo] { memo->textCursor().removeSelectedText(); }},
          separator,
-         {"Select All", QKeySequence::SelectAll, "select-all", nullptr, !document->isEmpty(),
-          [memo] { memo->selectAll(); }}});
+         {"Select All", QKeySequence::SelectAll, "select-all", "edit-select-all",
+          !document->isEmpty(), [memo] { memo->selectAll(); }}});
 }
 
 } // namespace controls

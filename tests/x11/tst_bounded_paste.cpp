@@ -26,6 +26,15 @@ namespace {
 // calls "clipboard"; the middle button pastes the selection, its "primary".
 enum class Way { Keys, Menu, MiddleButton };
 
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+namespace {
+
+const std::pair<Way, const char *> ways[] = {
+    {Way::Keys, "Ctrl+V"}, {Way::Menu, "menu"}, {Way::MiddleButton, "middle button"}};
+
 QString selectionOf(Way way)
 {
     return way == Way::MiddleButton ? QStringLiteral("primary") : QStringLiteral("clipboard");
@@ -160,6 +169,13 @@ QAction *pasteItem(const QMenu &menu)
     return nullptr;
 }
 
+// What a box holding "12", its caret at the end, holds once `way` has pasted `text`: the middle
+// button pastes where it is let go, here before the box's text.
+QString afterPasting(Way way, const QString &text)
+{
+    return way == Way::MiddleButton ? text + QStringLiteral("12") : QStringLiteral("12") + text;
+}
+
 void pasteBy(Way way, QWidget *box)
 {
     switch (way) {
@@ -180,13 +196,19 @@ void pasteBy(Way way, QWidget *box)
     }
 }
 
+// A table of one row a way.
+void addWayRows()
+{
+    QTest::addColumn<Way>("way");
+    for (const auto &[way, name] : ways)
+        QTest::newRow(name) << way;
+}
+
 // How long a paste may hold the window: our bound of 1 s, with room for a slow machine. Qt's own
 // clipboard waits 5 s for each answer of a stopped holder.
 constexpr qint64 boundWithRoomMilliseconds = 2500;
 
 } // namespace
-
-Q_DECLARE_METATYPE(Way)
 
 class BoundedPasteTest : public QObject
 {
@@ -207,8 +229,6 @@ private Q_SLOTS:
     void pastesWhatThisProgramHolds();
 
 private:
-    void addWays();
-
     QWidget m_window;
     QLineEdit *m_answer = new QLineEdit(&m_window);
     controls::Memo *m_memo = new controls::Memo(&m_window);
@@ -243,18 +263,11 @@ void BoundedPasteTest::cleanup()
     QVERIFY(!QApplication::activePopupWidget());
 }
 
-void BoundedPasteTest::addWays()
+void BoundedPasteTest::pastesWhatAnotherProgramOffers_data()
 {
     QTest::addColumn<Way>("way");
     QTest::addColumn<QByteArray>("offered");
     QTest::addColumn<QString>("pasted");
-}
-
-void BoundedPasteTest::pastesWhatAnotherProgramOffers_data()
-{
-    addWays();
-    const std::pair<Way, const char *> ways[] = {
-        {Way::Keys, "Ctrl+V"}, {Way::Menu, "menu"}, {Way::MiddleButton, "middle button"}};
     for (const auto &[way, name] : ways) {
         QTest::addRow("%s, digits", name) << way << QByteArray("4000") << QStringLiteral("4000");
         QTest::addRow("%s, Cyrillic as UTF-8", name)
@@ -276,20 +289,13 @@ void BoundedPasteTest::pastesWhatAnotherProgramOffers()
     for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo),
                          static_cast<QWidget *>(m_list)}) {
         pasteBy(way, box);
-        // The middle button pastes where it is let go, here before the box's text; the other
-        // ways at the caret, after it.
-        const QString expected = way == Way::MiddleButton ? pasted + QStringLiteral("12")
-                                                          : QStringLiteral("12") + pasted;
-        QCOMPARE(textOf(box), expected);
+        QCOMPARE(textOf(box), afterPasting(way, pasted));
     }
 }
 
 void BoundedPasteTest::stoppedHolderLeavesTheBoxAsItWas_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::newRow("Ctrl+V") << Way::Keys;
-    QTest::newRow("menu") << Way::Menu;
-    QTest::newRow("middle button") << Way::MiddleButton;
+    addWayRows();
 }
 
 void BoundedPasteTest::stoppedHolderLeavesTheBoxAsItWas()
@@ -367,23 +373,18 @@ void BoundedPasteTest::menuIsQtsOwn()
 
 void BoundedPasteTest::pastesWhatThisProgramHolds_data()
 {
-    QTest::addColumn<Way>("way");
-    QTest::addColumn<QString>("pasted");
-    QTest::newRow("Ctrl+V") << Way::Keys << QStringLiteral("12659");
-    QTest::newRow("menu") << Way::Menu << QStringLiteral("12659");
-    QTest::newRow("middle button") << Way::MiddleButton << QStringLiteral("65912");
+    addWayRows();
 }
 
 void BoundedPasteTest::pastesWhatThisProgramHolds()
 {
     // The program answers for its own clipboard from its event loop, which a paste holds.
     QFETCH(Way, way);
-    QFETCH(QString, pasted);
     WAIT_VERIFY(
         holdItself(m_window, QStringLiteral("659"),
                    way == Way::MiddleButton ? QClipboard::Selection : QClipboard::Clipboard));
     pasteBy(way, m_answer);
-    QCOMPARE(m_answer->text(), pasted);
+    QCOMPARE(m_answer->text(), afterPasting(way, QStringLiteral("659")));
 }
 
 QTEST_MAIN(BoundedPasteTest)
