@@ -121,15 +121,20 @@ void showEditMenu(QWidget *box, const QContextMenuEvent &request)
     menu->popup(request.globalPos());
 }
 
-// Whether the menu asked for on `box` is left to Qt: where Qt shows none without reading the
-// clipboard (another menu policy, a memo without the focus), and where right-to-left input is set
-// up, for which Qt adds a menu that only Qt can make (QUnicodeControlCharacterMenu).
-bool menuLeftToQt(const QWidget *box)
+// Whether the menu that `receiver` is asked for, `box`'s, is left to Qt: where Qt shows none
+// there without reading the clipboard, and where right-to-left input is set up, for which Qt adds
+// a menu that only Qt can make (QUnicodeControlCharacterMenu). A receiver with another menu
+// policy shows none: a list's text box has none of its own and passes the request on to the
+// list, which shows the text box's menu. A memo answers its viewport's requests by its own
+// policy, and shows no menu without the focus.
+bool menuLeftToQt(const QWidget &receiver, const QWidget &box)
 {
-    if (box->contextMenuPolicy() != Qt::DefaultContextMenu ||
+    const bool memo = qobject_cast<const Memo *>(&box);
+    const QWidget &asked = memo ? box : receiver;
+    if (asked.contextMenuPolicy() != Qt::DefaultContextMenu ||
         QGuiApplication::styleHints()->useRtlExtensions())
         return true;
-    return qobject_cast<const Memo *>(box) && !box->hasFocus();
+    return memo && !box.hasFocus();
 }
 
 class BoundedPaste : public QObject
@@ -182,7 +187,8 @@ private:
         if (!heldByOthers(QClipboard::Clipboard))
             return false;
         QWidget *box = boxAskedForMenu(watched, request);
-        if (!box || menuLeftToQt(box))
+        // A box comes only of a widget.
+        if (!box || menuLeftToQt(*static_cast<QWidget *>(watched), *box))
             return false;
         showEditMenu(box, request);
         return true;

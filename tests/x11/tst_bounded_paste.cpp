@@ -22,9 +22,10 @@
 
 namespace {
 
-// The ways a learner pastes: each but the middle mouse button pastes the clipboard, which xclip
-// calls "clipboard"; the middle button pastes the selection, its "primary".
-enum class Way { Keys, Menu, MiddleButton };
+// The ways a learner pastes: Ctrl+V, the Paste of the context menu asked for by the right mouse
+// button or by the menu key, the middle mouse button. Each but the last pastes the clipboard,
+// which xclip calls "clipboard"; the middle button pastes the selection, its "primary".
+enum class Way { Keys, Menu, MenuKey, MiddleButton };
 
 } // namespace
 
@@ -32,8 +33,10 @@ Q_DECLARE_METATYPE(Way)
 
 namespace {
 
-const std::pair<Way, const char *> ways[] = {
-    {Way::Keys, "Ctrl+V"}, {Way::Menu, "menu"}, {Way::MiddleButton, "middle button"}};
+const std::pair<Way, const char *> ways[] = {{Way::Keys, "Ctrl+V"},
+                                             {Way::Menu, "menu"},
+                                             {Way::MenuKey, "menu key"},
+                                             {Way::MiddleButton, "middle button"}};
 
 QString selectionOf(Way way)
 {
@@ -115,13 +118,13 @@ QString textOf(const QWidget *box)
     return qobject_cast<const QLineEdit *>(box)->text();
 }
 
-// The context menu of `box`, asked for by the right mouse button, as it opened.
-QMenu *openMenu(QWidget *box)
+// The context menu of `box` as it opened, asked for by the right mouse button or by the menu key,
+// which asks the box with the focus, a list itself rather than its text box.
+QMenu *openMenu(QWidget *box, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
 {
     box->setFocus(); // a memo shows its menu only with the focus
-    QWidget *target = mouseTarget(box);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, startOfText(),
-                              target->mapToGlobal(startOfText()));
+    QWidget *target = reason == QContextMenuEvent::Mouse ? mouseTarget(box) : box;
+    QContextMenuEvent request(reason, startOfText(), target->mapToGlobal(startOfText()));
     QCoreApplication::sendEvent(target, &request);
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
@@ -183,7 +186,9 @@ void pasteBy(Way way, QWidget *box)
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         break;
     case Way::Menu:
-        if (QMenu *menu = openMenu(box)) {
+    case Way::MenuKey:
+        if (QMenu *menu = openMenu(box, way == Way::Menu ? QContextMenuEvent::Mouse
+                                                         : QContextMenuEvent::Keyboard)) {
             // A disabled item does nothing when triggered, as when clicked.
             if (QAction *paste = pasteItem(*menu))
                 paste->trigger();
@@ -304,7 +309,8 @@ void BoundedPasteTest::stoppedHolderLeavesTheBoxAsItWas()
     OtherHolder holder("4000", selectionOf(way));
     WAIT_VERIFY(holder.holds());
     holder.stop();
-    for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo)}) {
+    for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo),
+                         static_cast<QWidget *>(m_list)}) {
         QElapsedTimer held;
         held.start();
         pasteBy(way, box);
