@@ -38,7 +38,8 @@ test_packages=(
   # x11/ under window managers: openbox and dbus-daemon (above), and xfwm4, which reads its
   # settings over a session bus
   xfwm4
-  # x11/window_managers: maximise and full screen asked for through the window manager, and KDE's
+  # x11/program_under_window_managers.sh: maximise and full screen asked for through the window
+  # manager, and KDE's
   # window manager with its own frames
   wmctrl kwin-x11 kwin-style-breeze
   # wayland/: the program as a native Wayland client (Qt's Wayland plugin) under weston, which

@@ -10,14 +10,24 @@
 # close means "Cancel" in the prompt, OK in "Ошибка", "В меню" in a test window and "Выход" in
 # the menu, wherever the manager offers it.
 #
-# Usage: program_under_window_managers.sh PROGRAM
+# The checks come in three groups, one test each, named for what it holds:
+#   frames    the hints, the allowed actions and the drawn buttons (desktop/linux/frame_hints.cpp)
+#   recall    a minimised "Ошибка" box or its window comes back, "Пройти" brings back a minimised
+#             test window (desktop/linux/modal_recall.cpp)
+#   actions   shade, minimise, maximise, full screen and close done by the manager
+#             (desktop/linux/manager_buttons.cpp)
+# Every group walks through the same windows, under each of the three managers.
+#
+# Usage: program_under_window_managers.sh PROGRAM GROUP
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
-# On a failure a screenshot is left in the current folder as window_managers_failure.png.
+# On a failure a screenshot is left in the current folder as window_managers_GROUP_failure.png.
 set -euo pipefail
 shopt -s extglob
 
-readonly program=${1:?usage: $0 PROGRAM}
-failure_screenshot=window_managers_failure.png
+readonly program=${1:?usage: $0 PROGRAM GROUP} checked=${2:?usage: $0 PROGRAM GROUP}
+[[ $checked == @(frames|recall|actions) ]] || { echo "no group $checked" >&2; exit 2; }
+failure_screenshot=window_managers_${checked}_failure.png
+checks() { [[ $checked == "$1" ]]; }
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
 
@@ -132,13 +142,16 @@ check_modal_box() {
     type_text "4 000"
     click "$part_b" 72 376
     wait_for_window "Ошибка" box
-    check_undone_at_once "Ошибка" "$box" shade
-    check_box_comes_back "\"Ошибка\"" "$box" "$menu" "$box" "$part_b"
-    check_box_comes_back "\"Часть B\" under \"Ошибка\"" "$part_b" "$menu" "$box" "$part_b"
+    if checks actions; then
+        check_undone_at_once "Ошибка" "$box" shade
+    else
+        check_box_comes_back "\"Ошибка\"" "$box" "$menu" "$box" "$part_b"
+        check_box_comes_back "\"Часть B\" under \"Ошибка\"" "$part_b" "$menu" "$box" "$part_b"
+    fi
     xdotool key Return
     eventually window_gone "Ошибка" || fail "\"Ошибка\" stays after Return"
     pass "Return dismisses \"Ошибка\""
-    check_box_closed "$part_b"
+    if checks actions; then check_box_closed "$part_b"; fi
 }
 
 shade() {
@@ -265,35 +278,47 @@ run_under() {
     # No platform named: the program must find the X display itself.
     start_program
     wait_for_window "Внимание" prompt
-    check_hints "Внимание" "$prompt" "$prompt_hints"
-    check_allowed_actions "Внимание" "$prompt" "RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT$minimise_forbidden"
-    check_title_buttons "Внимание" "$prompt" close
-    check_undone_at_once "Внимание" "$prompt" minimise shade
-    close_prompt "$prompt"
+    if checks frames; then
+        check_hints "Внимание" "$prompt" "$prompt_hints"
+        check_allowed_actions "Внимание" "$prompt" "RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT$minimise_forbidden"
+        check_title_buttons "Внимание" "$prompt" close
+    fi
+    if checks actions; then
+        check_undone_at_once "Внимание" "$prompt" minimise shade
+        close_prompt "$prompt"
+    else
+        enter_name
+    fi
 
     wait_for_window "Физика.Тест." menu
-    check_window_frame "Физика.Тест." "$menu"
-    check_undone_at_once "Физика.Тест." "$menu" minimise shade
+    if checks frames; then check_window_frame "Физика.Тест." "$menu"; fi
+    if checks actions; then check_undone_at_once "Физика.Тест." "$menu" minimise shade; fi
     # Part A covers the whole menu: back to the menu before the next click there.
     click "$menu" 128 252
     wait_for_window "Часть А" part_a
-    check_window_frame "Часть А" "$part_a"
-    check_size_kept "Часть А" "$part_a" maximized_vert,maximized_horz
-    check_undone_at_once "Часть А" "$part_a" shade
+    if checks frames; then check_window_frame "Часть А" "$part_a"; fi
+    if checks actions; then
+        check_size_kept "Часть А" "$part_a" maximized_vert,maximized_horz
+        check_undone_at_once "Часть А" "$part_a" shade
+    fi
     click "$part_a" 286 736
     eventually window_unmapped "$part_a" || fail "\"Часть А\" stays after \"В меню\""
     click "$menu" 128 356
     wait_for_window "Часть B" part_b
-    check_window_frame "Часть B" "$part_b"
-    check_size_kept "Часть B" "$part_b" fullscreen
-    check_undone_at_once "Часть B" "$part_b" shade
+    if checks frames; then check_window_frame "Часть B" "$part_b"; fi
+    if checks actions; then
+        check_size_kept "Часть B" "$part_b" fullscreen
+        check_undone_at_once "Часть B" "$part_b" shade
+    fi
 
-    check_modal_box "$menu" "$part_b"
-    check_open_brings_back "$menu" "$part_b"
-    check_test_window_closed "$menu" "$part_b"
+    if ! checks frames; then
+        check_modal_box "$menu" "$part_b"
+        if checks recall; then check_open_brings_back "$menu" "$part_b"; fi
+        if checks actions; then check_test_window_closed "$menu" "$part_b"; fi
+    fi
     # Clear of "Часть B" for "Выход": kwin_x11 takes clicks a few pixels round a frame as its own.
     back_to_menu "Часть B" "$part_b" 296 376
-    leave_through_manager "$menu"
+    if checks actions; then leave_through_manager "$menu"; else leave_program "$menu"; fi
     stop_window_manager
 }
 
