@@ -39,8 +39,7 @@ test_packages=(
   # settings over a session bus
   xfwm4
   # x11/program_under_window_managers.sh: maximise and full screen asked for through the window
-  # manager, and KDE's
-  # window manager with its own frames
+  # manager, and KDE's window manager with its own frames
   wmctrl kwin-x11 kwin-style-breeze
   # wayland/: the program as a native Wayland client (Qt's Wayland plugin) under weston, which
   # runs nested on the Xvfb above, and through weston's XWayland
