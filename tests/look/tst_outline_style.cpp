@@ -1,6 +1,8 @@
 // The outline of every kind of control the windows use stands out against their white background
-// by at least 3:1: those Fusion draws (through OutlineStyle) and a radio group's own frame.
+// by at least 3:1: those Fusion draws (through OutlineStyle), a radio group's own frame and every
+// edge of a memo's sunken frame.
 #include "controls/completing_combo_box.h"
+#include "controls/memo.h"
 #include "controls/radio_group.h"
 #include "look/application_look.h"
 #include "tests/support/contrast.h"
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void initTestCase();
     void outlineStandsOutAgainstWhite_data();
     void outlineStandsOutAgainstWhite();
+    void sunkenFrameStandsOutOnEverySide();
 };
 
 void OutlineStyleTest::initTestCase()
@@ -102,6 +105,51 @@ void OutlineStyleTest::outlineStandsOutAgainstWhite()
     QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("darkest pixel %1, %2:1 against white")
                                              .arg(outline.name())
                                              .arg(contrast, 0, 'f', 2)));
+}
+
+// A sunken frame is dark at the top and left and light at the bottom and right; the light side must
+// not fade into the white window either.
+void OutlineStyleTest::sunkenFrameStandsOutOnEverySide()
+{
+    QWidget window;
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    window.resize(300, 60);
+    auto *memo = new controls::Memo(&window);
+    memo->setGeometry(10, 10, 273, 25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage shown = memo->grab().toImage();
+    const int border = memo->frameWidth();
+    const QPoint middle = shown.rect().center();
+    // The darkest pixel across the border at the middle of each side.
+    const auto darkestAcross = [&](QPoint from, QPoint step) {
+        QColor found = Qt::white;
+        for (int i = 0; i < border; ++i, from += step) {
+            const QColor pixel = shown.pixelColor(from);
+            if (pixel.lightness() < found.lightness())
+                found = pixel;
+        }
+        return found;
+    };
+    const struct
+    {
+        const char *side;
+        QColor darkest;
+    } sides[] = {
+        {"top", darkestAcross({middle.x(), 0}, {0, 1})},
+        {"left", darkestAcross({0, middle.y()}, {1, 0})},
+        {"bottom", darkestAcross({middle.x(), shown.height() - 1}, {0, -1})},
+        {"right", darkestAcross({shown.width() - 1, middle.y()}, {-1, 0})},
+    };
+    for (const auto &[side, darkest] : sides) {
+        const double contrast = testing_support::contrastRatio(darkest, Qt::white);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 edge %2, %3:1 against white")
+                                                 .arg(QString::fromLatin1(side), darkest.name())
+                                                 .arg(contrast, 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(OutlineStyleTest)
