@@ -373,7 +373,7 @@ void MemoTest::focusedIsFramed_data()
 
 // Tab shows where it went at a glance: the whole border of a focused memo turns to the style's
 // focus colour, which stands out against white, and back when the focus leaves (how wide the ring
-// is on every kind of control: tests/look/tst_focus_ring.cpp).
+// is on every kind of control: tests/look/tst_outline_style.cpp).
 void MemoTest::focusedIsFramed()
 {
     QFETCH(bool, readOnly);
