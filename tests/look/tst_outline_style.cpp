@@ -46,6 +46,14 @@ QColor darkest(const QImage &image)
 constexpr double leastContrast = 3.0;
 const QColor windowColour = Qt::white;
 
+// The windows' background, on a test's own window.
+void paintWindowColour(QWidget &window)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, windowColour);
+    window.setPalette(palette);
+}
+
 // How much larger the program lays its windows out on this screen, near enough for a test: the
 // resolution over the designed 96 dpi.
 double screenScale()
@@ -146,9 +154,7 @@ void OutlineStyleTest::outlineStandsOutAgainstWhite()
     QFETCH(QSize, size);
 
     QWidget window;
-    QPalette white = window.palette();
-    white.setColor(QPalette::Window, windowColour);
-    window.setPalette(white);
+    paintWindowColour(window);
     window.resize(200, 60);
     auto *focusElsewhere = new QPushButton(&window);
     focusElsewhere->setGeometry(0, 50, 1, 1);
@@ -171,9 +177,7 @@ void OutlineStyleTest::outlineStandsOutAgainstWhite()
 void OutlineStyleTest::sunkenFrameStandsOutOnEverySide()
 {
     QWidget window;
-    QPalette white = window.palette();
-    white.setColor(QPalette::Window, windowColour);
-    window.setPalette(white);
+    paintWindowColour(window);
     window.resize(300, 60);
     auto *memo = new controls::Memo(&window);
     memo->setGeometry(10, 10, 273, 25);
@@ -256,9 +260,7 @@ void OutlineStyleTest::focusIsSeen()
     const double scale = screenScale();
 
     QWidget window;
-    QPalette white = window.palette();
-    white.setColor(QPalette::Window, windowColour);
-    window.setPalette(white);
+    paintWindowColour(window);
     QFont font = window.font();
     font.setPixelSize(qRound(11 * scale));
     window.setFont(font);
