@@ -1,5 +1,6 @@
 #include "accessibility/accessible_question.h"
 
+#include "accessibility/spoken_text.h"
 #include "controls/memo.h"
 
 #include <QStringList>
@@ -9,7 +10,7 @@ namespace accessibility {
 
 QString questionText(const controls::Memo &question)
 {
-    return question.lines().join(QLatin1Char(' ')).simplified();
+    return spoken(question.lines().join(QLatin1Char(' ')).simplified());
 }
 
 void describeAnswer(QWidget *answer, const QString &name, const QString &description)

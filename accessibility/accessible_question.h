@@ -11,7 +11,7 @@ class Memo;
 
 namespace accessibility {
 
-// The text of a question as a screen reader should say it: the memo's lines run together.
+// The text of a question as a screen reader should say it: the memo's lines run together, spoken().
 QString questionText(const controls::Memo &question);
 
 // Tells a screen reader what an answer control is for: `name` is what it is called (left as the

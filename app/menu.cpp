@@ -3,6 +3,7 @@
 
 #include "app/menu.h"
 
+#include "accessibility/spoken_text.h"
 #include "forms/name_prompt.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
@@ -15,9 +16,13 @@ Tforma::Tforma(QWidget *parent) : forms::FormWindow(parent), ui(std::make_unique
 {
     ui->setupUi(this);
     setUpFrame();
-    // Both open buttons read "Пройти"; a screen reader also says which part each one opens.
-    ui->Button1->setAccessibleName(ui->Button1->text() + QLatin1Char(' ') + ui->Label3->text());
-    ui->Button2->setAccessibleName(ui->Button2->text() + QLatin1Char(' ') + ui->Label4->text());
+    accessibility::nameAsSpoken(*this);
+    // Both open buttons read "Пройти"; a screen reader also says which part each one opens, as
+    // the part's heading is said.
+    ui->Button1->setAccessibleName(ui->Button1->text() + QLatin1Char(' ') +
+                                   ui->Label3->accessibleName());
+    ui->Button2->setAccessibleName(ui->Button2->text() + QLatin1Char(' ') +
+                                   ui->Label4->accessibleName());
     connect(ui->Button1, &QPushButton::clicked, this, &Tforma::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &Tforma::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &Tforma::Button3Click);

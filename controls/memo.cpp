@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleHints>
+#include <QStyleOptionFocusRect>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -51,22 +52,30 @@ void Memo::setLines(const QStringList &lines)
 bool Memo::event(QEvent *event)
 {
     const bool handled = QPlainTextEdit::event(event);
-    if (event->type() == QEvent::Paint && hasFocus())
-        paintFocusFrame();
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        paintFocusRing(painter, rect());
+    }
     return handled;
 }
 
-void Memo::paintFocusFrame()
+void Memo::paintEvent(QPaintEvent *event)
 {
-    // As wide as the sunken border it replaces, so that the text does not move.
-    const int width = frameWidth();
-    QPainter painter(this);
-    QPen pen(palette().color(QPalette::Highlight), width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = width / 2.0;
-    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    QPlainTextEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The same ring, seen through the text area: where it is wider than the border, its inner
+    // part lies there.
+    QPainter painter(viewport());
+    paintFocusRing(painter, QRect(viewport()->mapFrom(this, QPoint(0, 0)), size()));
+}
+
+void Memo::paintFocusRing(QPainter &painter, const QRect &around) const
+{
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.rect = around;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
 }
 
 void Memo::changeEvent(QEvent *event)
@@ -108,7 +117,7 @@ void Memo::insertFromMimeData(const QMimeData *source)
 void Memo::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    update(); // the focus frame
+    update(); // the focus ring
     if (isReadOnly())
         restartBlinking();
 }
@@ -117,7 +126,7 @@ void Memo::focusOutEvent(QFocusEvent *event)
 {
     stopBlinking();
     QPlainTextEdit::focusOutEvent(event);
-    update(); // the focus frame
+    update(); // the focus ring
 }
 
 void Memo::timerEvent(QTimerEvent *event)

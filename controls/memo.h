@@ -9,9 +9,9 @@ namespace controls {
 // A multi-line text box: sunken border, no scroll bars, the system window colour as background
 // whatever its window's colour, each stored line on a line of its own, long lines wrapped at the
 // box's width. Tab moves the focus on, as in every other control of the program. A memo with the
-// focus is framed in the highlight colour, so that a learner sees at a glance where Tab has gone;
-// a read-only memo then also shows a blinking caret, and its text can be selected and copied with
-// the keyboard as well as with the mouse.
+// focus is framed by the style's focus ring over its border, so that a learner sees at a glance
+// where Tab has gone; a read-only memo then also shows a blinking caret, and its text can be
+// selected and copied with the keyboard as well as with the mouse.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -32,8 +32,10 @@ public:
     void insertPasted(const QString &text);
 
 protected:
-    // Paints the focus frame over the sunken border (the box's own frame, round its viewport).
+    // Paints the focus ring over the sunken border (the box's own frame, round its viewport).
     bool event(QEvent *event) override;
+    // The text area; also the part of a focus ring wider than the border.
+    void paintEvent(QPaintEvent *event) override;
     // A memo made read-only stays selectable with the keyboard too: QPlainTextEdit leaves it
     // selectable by the mouse alone and so without a caret, and the learner would not see that
     // Tab has reached it. Each way of setting it ends in the same change event.
@@ -60,7 +62,7 @@ private:
     // replaces the whole palette, so the background colour is put back after each change.
     void useSystemBackground();
 
-    void paintFocusFrame();
+    void paintFocusRing(QPainter &painter, const QRect &around) const;
 
     QBasicTimer m_blink;
 };

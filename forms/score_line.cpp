@@ -120,11 +120,13 @@ void showScore(const ScoreLine &line, const QString &countText, const QString &p
 {
     // A screen reader announces the sentence as it appears, saying it with both results and that
     // the check button, disabled, leaves the Tab order; the focus then moves on to the count box,
-    // which, like the percent box, says only its own name and figure.
+    // which, like the percent box, says only its own name and figure. The button keeps why it is
+    // disabled as its description, for a screen reader's review to say again.
     const QString said = sentenceWithResults(line.sentence->text(), {countText, percentText});
-    line.sentence->setAccessibleName(said +
-                                     QStringLiteral(". Кнопка «%1» недоступна до «Начать заново».")
-                                         .arg(line.checkButton->text()));
+    const QString unavailable = QStringLiteral("недоступна до «Начать заново».");
+    line.sentence->setAccessibleName(
+        QStringLiteral("%1. Кнопка «%2» %3").arg(said, line.checkButton->text(), unavailable));
+    line.checkButton->setAccessibleDescription(QStringLiteral("Кнопка ") + unavailable);
     line.countBox->setText(countText);
     line.percentBox->setText(percentText);
     line.sentence->setVisible(true);
@@ -136,6 +138,7 @@ void showScore(const ScoreLine &line, const QString &countText, const QString &p
 void clearScore(const ScoreLine &line)
 {
     line.checkButton->setEnabled(true);
+    line.checkButton->setAccessibleDescription({});
     erase(*line.countBox);
     erase(*line.percentBox);
     line.sentence->setVisible(false);

@@ -4,6 +4,7 @@
 #include "part_a/Unit1.h"
 
 #include "accessibility/accessible_question.h"
+#include "accessibility/spoken_text.h"
 #include "forms/erase.h"
 
 TForm1 *Form1 = nullptr;
@@ -13,6 +14,7 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
     setUpFrame();
+    accessibility::nameAsSpoken(*this);
     describeAnswersForScreenReaders();
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -39,11 +41,15 @@ void TForm1::describeAnswersForScreenReaders()
     describeAnswer(ui->ComboBox2, QStringLiteral("Б) Мензурка"), matching);
     describeAnswer(ui->ComboBox3, QStringLiteral("В) Термометр"), matching);
 
-    // The portraits cannot be read out, so each list says which portrait it stands under.
-    const QString portraits = questionText(*ui->Memo5);
-    describeAnswer(ui->ComboBox4, QStringLiteral("Левый портрет"), portraits);
-    describeAnswer(ui->ComboBox5, QStringLiteral("Средний портрет"), portraits);
-    describeAnswer(ui->ComboBox6, QStringLiteral("Правый портрет"), portraits);
+    // Each list says which portrait it stands under and what that portrait shows, as a sighted
+    // learner sees it while choosing.
+    const QString portraits = questionText(*ui->Memo5) + QStringLiteral(". ");
+    describeAnswer(ui->ComboBox4, QStringLiteral("Левый портрет"),
+                   portraits + ui->Image2->accessibleDescription());
+    describeAnswer(ui->ComboBox5, QStringLiteral("Средний портрет"),
+                   portraits + ui->Image3->accessibleDescription());
+    describeAnswer(ui->ComboBox6, QStringLiteral("Правый портрет"),
+                   portraits + ui->Image4->accessibleDescription());
 
     for (QCheckBox *box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4})
         describeAnswer(box, {}, questionText(*ui->Memo6));

@@ -4,6 +4,7 @@
 #include "part_b/uni.h"
 
 #include "accessibility/accessible_question.h"
+#include "accessibility/spoken_text.h"
 #include "forms/erase.h"
 #include "part_b/answer_key.h"
 
@@ -14,6 +15,7 @@ TForma2::TForma2(QWidget *parent)
 {
     ui->setupUi(this);
     setUpFrame();
+    accessibility::nameAsSpoken(*this);
     describeAnswersForScreenReaders();
 
     connect(ui->button1, &QPushButton::clicked, this, &TForma2::button1Click);

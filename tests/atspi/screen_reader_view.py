@@ -225,13 +225,14 @@ def tab_to_next(previous):
     fail("Tab does not move the focus on from " + describe(previous))
 
 
-def walk(title, expected):
-    """Tabs once round the window titled `title`, from its focused control; `expected` lists the
-    stops: (role, name start, description start or None for none, labels)."""
+def walk(title, expected, shown_title=None):
+    """Tabs once round the window named `title`, from its focused control; `expected` lists the
+    stops: (role, name start, description start or None for none, labels). `shown_title` is its
+    title on the screen where a screen reader is given another."""
     window = eventually(lambda: frame(title), "no frame %r" % title)
     if window.get_role() != Atspi.Role.FRAME:
         fail("%r is a %s, not a frame" % (title, window.get_role_name()))
-    wait_for_keyboard(title)
+    wait_for_keyboard(shown_title or title)
     stop = eventually(focused, "nothing in %r has the focus" % title)
     seen = []
     for number, (role, name, description, label) in enumerate(expected):
@@ -329,9 +330,9 @@ def menu():
     stops = [
         (Atspi.Role.TEXT, "", None, []),
         (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.PUSH_BUTTON, "Пройти Часть A", None, []),
+        (Atspi.Role.PUSH_BUTTON, "Пройти Часть А", None, []),
         (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.PUSH_BUTTON, "Пройти Часть B", None, []),
+        (Atspi.Role.PUSH_BUTTON, "Пройти Часть Б", None, []),
         (Atspi.Role.PUSH_BUTTON, "Выход", None, []),
     ]
     window = walk("Физика.Тест.", stops)
@@ -345,6 +346,21 @@ def menu():
     if window.get_description() != "Привет Ульвир.":
         fail("the menu opens saying %r, not the greeting" % window.get_description())
     ok("the menu holds the greeting and says it as it opens, without its emblem or its band")
+    said_as_read(window, ["Часть А", "Часть Б"])
+
+
+# The parts' headings are shown with Latin letters («Часть B»), which a Russian voice spells as
+# English ones; a screen reader is given the letters the learner reads.
+LATIN_HEADINGS = ("Часть A", "Часть B")
+
+
+def said_as_read(window, headings):
+    names = [o.get_name() for o in all_objects(window)]
+    latin = [n for n in names if n in LATIN_HEADINGS]
+    missing = [h for h in headings if h not in names]
+    if latin or missing:
+        fail("%r names its headings %r, lacking %r" % (window.get_name(), latin, missing))
+    ok("%r says its headings as read: %r" % (window.get_name(), headings))
 
 
 def press_focused_until(title, name):
@@ -358,11 +374,12 @@ Q2 = "2.Транспортер"
 Q3 = "3.Водителю"
 RESULT_B = "К-во правильных ответов 3,что составляет 100.0% от общего числа вопросов"
 CHECK_DISABLED = "Кнопка «Узнать результат» недоступна до «Начать заново»."
+CHECK_REASON = "Кнопка недоступна до «Начать заново»."
 
 
 def part_b():
-    press_focused_until("Часть B", "Пройти Часть B")
-    walk("Часть B", [
+    press_focused_until("Часть Б", "Пройти Часть Б")
+    window = walk("Часть Б", [
         (Atspi.Role.TEXT, "", None, []),
         (Atspi.Role.TEXT, Q1, "Единица ответа: Дж", []),
         (Atspi.Role.TEXT, "", None, []),
@@ -372,7 +389,8 @@ def part_b():
         (Atspi.Role.PUSH_BUTTON, "Узнать результат", None, []),
         (Atspi.Role.PUSH_BUTTON, "Начать заново", None, []),
         (Atspi.Role.PUSH_BUTTON, "В меню", None, []),
-    ])
+    ], shown_title="Часть B")
+    said_as_read(window, ["Часть Б"])
     group = tab_until("Да").get_parent()
     if group.get_role() != Atspi.Role.PANEL or not group.get_name().startswith(Q3):
         fail("«Да» lies in %s, not in a group named by its question" % describe(group))
@@ -408,6 +426,10 @@ def part_b():
         fail("Tab from the count box reaches %s reading %r" % (describe(percent), said_text(percent)))
     ok("Tab reads the result again: %r %r, %r %r" % (count.get_name(), said_text(count),
                                                     percent.get_name(), said_text(percent)))
+    check = check_button(window)
+    if has_state(check, Atspi.StateType.ENABLED) or check.get_description() != CHECK_REASON:
+        fail("after the check its button is %s" % describe(check))
+    ok("the disabled check button says why on review: %r" % check.get_description())
     entered_with_tab_is_announced(Q1)
 
     tab_until("Начать заново")
@@ -416,6 +438,9 @@ def part_b():
     eventually(lambda: (Atspi.Role.NOTIFICATION, "Ответы стёрты.") in EVENTS.shown[first:],
                "«Начать заново» announces nothing")
     ok("«Начать заново» announces %r" % "Ответы стёрты.")
+    check = check_button(window)
+    if not has_state(check, Atspi.StateType.ENABLED) or check.get_description():
+        fail("after «Начать заново» the check button is %s" % describe(check))
     tab_until(Q1)
     type_text("659")
     tab_until(Q2)
@@ -434,7 +459,16 @@ def part_b():
     wait_for_keyboard("Часть B")
     tab_until("В меню")
     key("space")
-    eventually(lambda: not frame("Часть B"), "«В меню» does not hide part B")
+    eventually(lambda: not frame("Часть Б"), "«В меню» does not hide part B")
+
+
+def check_button(window):
+    """The check button, found in the window's tree as a screen reader's review finds it: once
+    disabled, Tab passes it by."""
+    for obj in all_objects(window):
+        if obj.get_role() == Atspi.Role.PUSH_BUTTON and obj.get_name() == "Узнать результат":
+            return obj
+    fail("%r holds no check button" % window.get_name())
 
 
 def entered_with_tab_is_announced(name):
@@ -472,7 +506,7 @@ def left_without_a_word(name):
 
 def part_a():
     wait_for_keyboard("Физика.Тест.")
-    tab_until("Пройти Часть A")
+    tab_until("Пройти Часть А")
     key("space")
     q4, q5 = "4.Установите соответствие", "5.Установите соответствие"
     text, radio, check, combo, button = (Atspi.Role.TEXT, Atspi.Role.RADIO_BUTTON, Atspi.Role.CHECK_BOX,
@@ -488,7 +522,7 @@ def part_a():
         (text, "", None, []),
         (combo, "Б) Мензурка", q4, []),
         (combo, "В) Термометр", q4, []),
-        (text, "", "Портрет учёного-физика слева. Портрет учёного-физика посередине", []),
+        (text, "", "Портрет учёного-физика слева. ", []),
         (text, "", None, []),
         (check, "Эбонит", "6.Диэлектриками являются", []),
         (check, "Почва", "6.", []),
@@ -519,6 +553,13 @@ def part_a():
     if len(pictures) != 5 or not all(pictures):
         fail("part A's pictures are %r" % pictures)
     ok("part A's five pictures have names")
+    said_as_read(window, ["Часть А"])
+    portraits = [o for o in all_objects(window) if o.get_role() == Atspi.Role.COMBO_BOX
+                 and o.get_name().endswith("портрет")]
+    told = [o.get_description()[len(q5):] for o in portraits]
+    if len(portraits) != 3 or len(set(told)) != 3 or not all(len(t.split()) > 12 for t in told):
+        fail("the portraits' lists are told apart by %r" % told)
+    ok("each portrait's list says what its portrait shows, each differently")
     # Part A is 822 pixels high inside its frame: a lower screen puts its controls on a canvas in
     # a scroll area (three nameless fillers a screen reader passes over), and all of the above
     # must hold there too.

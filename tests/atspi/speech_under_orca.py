@@ -120,14 +120,14 @@ def name_prompt(first):
 
 
 def menu():
-    tab_round([["read only text"], ["Пройти Часть A push button"], ["read only text"],
-               ["Пройти Часть B push button"], ["Выход push button"], ["read only text"]],
+    tab_round([["read only text"], ["Пройти Часть А push button"], ["read only text"],
+               ["Пройти Часть Б push button"], ["Выход push button"], ["read only text"]],
               "the menu")
 
 
 def part_b():
-    tab_until("Пройти Часть B push button")
-    expect(press("space"), "Часть B frame")
+    tab_until("Пройти Часть Б push button")
+    expect(press("space"), "Часть Б frame")
     tab_round([[Q1, "text", "Единица ответа: Дж"], ["read only text"], ["read only text"],
                [Q2, "text", "Единица ответа: В"], [Q3, "panel", "Да", "radio button"],
                ["Узнать результат push button"], ["Начать заново push button"],
@@ -166,7 +166,7 @@ def part_b():
 
 
 def part_a():
-    tab_until("Пройти Часть A push button")
+    tab_until("Пройти Часть А push button")
     expect(press("space"), "Часть А frame")
     q4, q5 = "4.Установите соответствие", "5.Установите соответствие"
     tab_round([["1.В каком агрегатном", "panel", "Только в твердом", "radio button"],
@@ -185,8 +185,10 @@ def part_a():
                ["8.Чему равна сила", "text", "Единица ответа: Н"],
                ["read only text", "Рисунок к вопросу 9: четыре графика"],
                ["9.Какое из тел", "panel", "График 1", "radio button"],
-               ["Левый портрет", "combo box", q5], ["Средний портрет", "combo box", q5],
-               ["Правый портрет", "combo box", q5],
+               # Each portrait by what it shows, so that the three sound different.
+               ["Левый портрет", "combo box", q5, "в круглых очках"],
+               ["Средний портрет", "combo box", q5, "орден в виде креста"],
+               ["Правый портрет", "combo box", q5, "с пышными мелкими кудрями"],
                ["Узнать результат push button"], ["В меню push button"],
                ["Начать заново push button"], ["read only text"]],
               "part A")

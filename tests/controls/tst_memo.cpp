@@ -371,18 +371,19 @@ void MemoTest::focusedIsFramed_data()
     QTest::newRow("editable") << false;
 }
 
-// Tab shows where it went at a glance: the whole border of a focused memo turns to the highlight
-// colour, which stands out against white, and back when the focus leaves.
+// Tab shows where it went at a glance: the whole border of a focused memo turns to the style's
+// focus colour, which stands out against white, and back when the focus leaves (how wide the ring
+// is on every kind of control: tests/look/tst_outline_style.cpp).
 void MemoTest::focusedIsFramed()
 {
     QFETCH(bool, readOnly);
     FocusFixture f(readOnly);
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    const QColor mark = f.memo.palette().color(QPalette::Highlight);
-    QVERIFY(testing_support::contrastRatio(mark, Qt::white) >= 3.0);
     const int border = f.memo.frameWidth();
 
     f.memo.setFocus(Qt::TabFocusReason);
+    const QColor mark = f.memo.grab().toImage().pixelColor(0, 0);
+    QVERIFY(testing_support::contrastRatio(mark, Qt::white) >= 3.0);
     const auto [framed, all] = f.borderPixels(mark, border);
     QCOMPARE(framed, all);
     f.elsewhere.setFocus(Qt::TabFocusReason);

@@ -6,6 +6,7 @@
 #include "tests/windows/windows_test_case.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -36,6 +37,11 @@ private Q_SLOTS:
     void picturesDescribeWithoutGivingAnswers_data();
     void picturesDescribeWithoutGivingAnswers();
     void graphsAreDescribedAlike();
+    void portraitsAreToldApart_data();
+    void portraitsAreToldApart();
+    void spokenTextsUseTheLettersMeant_data();
+    void spokenTextsUseTheLettersMeant();
+    void nothingSaidHasLatinLookAlikes();
 };
 
 namespace {
@@ -114,8 +120,9 @@ void AccessibilityTest::answerControlsSayWhatIsAsked_data()
         unit + QStringLiteral("Дж"), unit + QStringLiteral("Дж"));
     row("B q2 box", Window::PartB, "Edit2", QStringLiteral("2.Транспортер"),
         unit + QStringLiteral("В"), unit + QStringLiteral("В"));
-    row("menu part A", Window::Menu, "Button1", QStringLiteral("Пройти Часть A"), {});
-    row("menu part B", Window::Menu, "Button2", QStringLiteral("Пройти Часть B"), {});
+    // The parts as their headings are said (see spokenTextsUseTheLettersMeant).
+    row("menu part A", Window::Menu, "Button1", QStringLiteral("Пройти Часть А"), {});
+    row("menu part B", Window::Menu, "Button2", QStringLiteral("Пройти Часть Б"), {});
 }
 
 void AccessibilityTest::answerControlsSayWhatIsAsked()
@@ -278,9 +285,13 @@ void AccessibilityTest::resultIsAnnouncedAndReadAgain()
     QWidget *sentenceLabel = control<QWidget>(form, sentence.constData());
     QVERIFY(sentenceLabel->isVisible());
     QCOMPARE(accessible(sentenceLabel)->role(), QAccessible::Notification);
-    // It also says that the check button, which had the focus, has left the Tab order.
+    // It also says that the check button, which had the focus, has left the Tab order; the
+    // button itself keeps why, for a screen reader's review to say again.
     QCOMPARE(accessibleText(sentenceLabel, QAccessible::Name),
              said + QStringLiteral(". Кнопка «Узнать результат» недоступна до «Начать заново»."));
+    QVERIFY(!checkButton->isEnabled());
+    QCOMPARE(accessibleText(checkButton, QAccessible::Description),
+             QStringLiteral("Кнопка недоступна до «Начать заново»."));
     // The focus is on the count box; it and the percent box say their figures again on Tab,
     // without the sentence just announced.
     QWidget *count = control<QWidget>(form, countBox.constData());
@@ -298,16 +309,21 @@ void AccessibilityTest::clearingIsAnnounced_data()
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QByteArray>("startAgain");
-    QTest::newRow("part A") << Window::PartA << QByteArray("Button3");
-    QTest::newRow("part B") << Window::PartB << QByteArray("Button2");
+    QTest::addColumn<QByteArray>("check");
+    QTest::newRow("part A") << Window::PartA << QByteArray("Button3") << QByteArray("Button1");
+    QTest::newRow("part B") << Window::PartB << QByteArray("Button2") << QByteArray("button1");
 }
 
 void AccessibilityTest::clearingIsAnnounced()
 {
     QFETCH(Window, window);
     QFETCH(QByteArray, startAgain);
+    QFETCH(QByteArray, check);
     program().open(window);
     QWidget &form = program().window(window);
+    auto *checkButton = control<QPushButton>(form, check.constData());
+    click(checkButton);
+    QVERIFY(!accessibleText(checkButton, QAccessible::Description).isEmpty());
     auto *announcement = form.findChild<QWidget *>(QStringLiteral("Announcement"));
     QVERIFY(announcement);
     QVERIFY(announcement->isHidden());
@@ -322,6 +338,9 @@ void AccessibilityTest::clearingIsAnnounced()
         QCOMPARE(accessibleText(announcement, QAccessible::Name), QStringLiteral("Ответы стёрты."));
         QVERIFY(announcement->size().isEmpty());
     }
+    // The check button, usable again, has nothing more to say than its name.
+    QVERIFY(checkButton->isEnabled());
+    QCOMPARE(accessibleText(checkButton, QAccessible::Description), QString());
 }
 
 void AccessibilityTest::listsKeepTheirNameOnceAnswered_data()
@@ -381,7 +400,7 @@ void AccessibilityTest::windowsAreFramesWithoutDecoration_data()
     QTest::newRow("menu") << Window::Menu << QStringLiteral("Физика.Тест.")
                           << QStringList{QStringLiteral("Image1"), QStringLiteral("Label5")};
     QTest::newRow("part A") << Window::PartA << QStringLiteral("Часть А") << QStringList();
-    QTest::newRow("part B") << Window::PartB << QStringLiteral("Часть B") << QStringList();
+    QTest::newRow("part B") << Window::PartB << QStringLiteral("Часть Б") << QStringList();
 }
 
 void AccessibilityTest::windowsAreFramesWithoutDecoration()
@@ -418,7 +437,7 @@ void AccessibilityTest::picturesDescribeWithoutGivingAnswers_data()
     QTest::addColumn<QString>("nameStart");
     QTest::addColumn<QStringList>("mentions"); // what the description must say
     QTest::newRow("circuit") << QStringLiteral("Image1") << QStringLiteral("Рисунок к вопросу 3")
-                             << QStringList{QStringLiteral("буквой A, слева от него цифра 1"),
+                             << QStringList{QStringLiteral("буквой А, слева от него цифра 1"),
                                             QStringLiteral("буквой V"), QStringLiteral("цифра 2"),
                                             QStringLiteral("цифра 4")};
     QTest::newRow("left portrait")
@@ -474,6 +493,115 @@ void AccessibilityTest::graphsAreDescribedAlike()
                                    QStringLiteral("4")}));
     for (const char *slope : {"крут", "полог", "быстр", "медлен", "наклон", "вверх", "вниз"})
         QVERIFY2(!said.contains(QString::fromUtf8(slope), Qt::CaseInsensitive), slope);
+}
+
+void AccessibilityTest::portraitsAreToldApart_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("list"); // the list under it
+    QTest::addColumn<QStringList>("others");
+    QTest::newRow("left") << QStringLiteral("Image2") << QStringLiteral("ComboBox4")
+                          << QStringList{QStringLiteral("Image3"), QStringLiteral("Image4")};
+    QTest::newRow("middle") << QStringLiteral("Image3") << QStringLiteral("ComboBox5")
+                            << QStringList{QStringLiteral("Image2"), QStringLiteral("Image4")};
+    QTest::newRow("right") << QStringLiteral("Image4") << QStringLiteral("ComboBox6")
+                           << QStringList{QStringLiteral("Image2"), QStringLiteral("Image3")};
+}
+
+// A sighted learner tells the three faces apart; a blind one hears each portrait described by
+// what it shows, at the portrait's list and at the question, never by who it is (see
+// picturesDescribeWithoutGivingAnswers).
+void AccessibilityTest::portraitsAreToldApart()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, list);
+    QFETCH(QStringList, others);
+    QWidget &form = program().window(Window::PartA);
+    const QString shown =
+        accessibleText(control<QWidget>(form, qPrintable(picture)), QAccessible::Description);
+    QVERIFY2(shown.split(QLatin1Char(' ')).size() >= 12, qPrintable(shown));
+    for (const QString &other : others) {
+        const QString otherShown =
+            accessibleText(control<QWidget>(form, qPrintable(other)), QAccessible::Description);
+        QVERIFY2(otherShown != shown, qPrintable(other));
+    }
+    const QString atList =
+        accessibleText(control<QWidget>(form, qPrintable(list)), QAccessible::Description);
+    QVERIFY2(atList.startsWith(QStringLiteral("5.Установите")) && atList.endsWith(shown),
+             qPrintable(atList));
+    const QString atQuestion =
+        accessibleText(control<QWidget>(form, "Memo5"), QAccessible::Description);
+    QVERIFY2(atQuestion.contains(shown), qPrintable(atQuestion));
+}
+
+void AccessibilityTest::spokenTextsUseTheLettersMeant_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("control"); // empty for the window itself
+    QTest::addColumn<QString>("shown");   // its text or title, with Latin letters
+    QTest::addColumn<QString>("said");    // its accessible name starts with this
+    QTest::newRow("menu heading A") << Window::Menu << QStringLiteral("Label3")
+                                    << QStringLiteral("Часть A") << QStringLiteral("Часть А");
+    QTest::newRow("menu heading B") << Window::Menu << QStringLiteral("Label4")
+                                    << QStringLiteral("Часть B") << QStringLiteral("Часть Б");
+    QTest::newRow("part A heading") << Window::PartA << QStringLiteral("Label5")
+                                    << QStringLiteral("Часть A") << QStringLiteral("Часть А");
+    QTest::newRow("part B heading") << Window::PartB << QStringLiteral("Label1")
+                                    << QStringLiteral("Часть B") << QStringLiteral("Часть Б");
+    QTest::newRow("part B title") << Window::PartB << QString() << QStringLiteral("Часть B")
+                                  << QStringLiteral("Часть Б");
+    QTest::newRow("B q1 box")
+        << Window::PartB << QStringLiteral("Edit1") << QString()
+        << QStringLiteral("1.Какое количество теплоты выделится при превращении 250г "
+                          "стоградусного пара в воду, температура которой 20 градусов Цельсия?");
+}
+
+// A Russian voice reads a Latin letter as an English one ("часть би"): what a screen reader says
+// uses the letters and words the learner reads there, while the windows show their texts as
+// written. Part A's heading then sounds as its window's title does.
+void AccessibilityTest::spokenTextsUseTheLettersMeant()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    if (window != Window::Menu)
+        program().open(window);
+    QWidget &form = program().window(window);
+    QWidget *widget = control.isEmpty() ? &form : form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (!shown.isEmpty()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        QCOMPARE(label ? label->text() : widget->windowTitle(), shown);
+    }
+    const QString name = accessibleText(widget, QAccessible::Name);
+    QVERIFY2(name.startsWith(said), qPrintable(name));
+}
+
+// No name or description of any control of the three windows holds a capital Latin letter that
+// looks like a Russian one, standing alone or beside digits as in «Часть B» or «20C»; the V of
+// the voltmeter has no Russian look-alike and stays.
+void AccessibilityTest::nothingSaidHasLatinLookAlikes()
+{
+    static const QRegularExpression lookAlike(
+        QStringLiteral("(?<![A-Za-z])[ABCEHKMOPTX](?![A-Za-z])"));
+    for (Window window : {Window::Menu, Window::PartA, Window::PartB}) {
+        if (window != Window::Menu)
+            program().open(window);
+        QWidget &form = program().window(window);
+        QList<QWidget *> widgets = form.findChildren<QWidget *>();
+        widgets.prepend(&form);
+        for (QWidget *widget : std::as_const(widgets)) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+            if (!iface)
+                continue;
+            for (const QAccessible::Text text : {QAccessible::Name, QAccessible::Description}) {
+                const QString said = iface->text(text);
+                QVERIFY2(!said.contains(lookAlike),
+                         qPrintable(widget->objectName() + QStringLiteral(": ") + said));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
