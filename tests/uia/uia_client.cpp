@@ -69,7 +69,8 @@ bool startsWith(const std::string &text, const std::string &start)
 class Report
 {
 public:
-    void open(const wchar_t *path) { m_out = _wfopen(path, L"w"); }
+    // Binary: lines end in LF, as the shell that reads them expects.
+    void open(const wchar_t *path) { m_out = _wfopen(path, L"wb"); }
     bool isOpen() const { return m_out != nullptr; }
     void watch(HANDLE program) { m_program = program; }
 
