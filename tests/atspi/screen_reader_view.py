@@ -482,9 +482,14 @@ def error_box(title):
         fail("%r is a %s" % (title, box.get_role_name()))
     held_by(box, title)
     wait_for_keyboard(title)
-    button, expected = as_stop(EVENTS.latest_focus), TABLE.stops[title][0]
-    if button.get_role() != expected.role or button.get_name() != expected.name:
-        fail("%r opens with the focus on %s" % (title, describe(button)))
+    expected = TABLE.stops[title][0]
+
+    def on_expected():
+        stop = as_stop(EVENTS.latest_focus)
+        return stop if stop.get_role() == expected.role and stop.get_name() == expected.name else None
+
+    button = eventually(on_expected, "%r does not open with the focus on %s %r"
+                        % (title, expected.role.value_nick, expected.name))
     ok("%r is an %s holding its message, the focus on %r" % (title, box.get_role_name(),
                                                             button.get_name()))
 
