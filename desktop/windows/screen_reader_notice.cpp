@@ -3,10 +3,12 @@
 #include <QString>
 #include <QWidget>
 
+// windows.h first: the other Windows headers build on it.
+#include <windows.h>
+
 #include <oleauto.h>
 #include <uiautomationclient.h>
 #include <uiautomationcore.h>
-#include <windows.h>
 
 #include <atomic>
 #include <string>

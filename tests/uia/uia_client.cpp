@@ -12,12 +12,14 @@
 //
 // Only what Wine 10 implements is asked: focus-changed and live-region events, elements from
 // window handles, FindAll, GetCurrentPropertyValueEx; no control patterns, no cached
-// properties, no GetFocusedElement (see uia_under_wine.sh).
+// properties, no GetFocusedElement (see screen_reader_under_wine.sh).
 #include "screen_reader_table.h"
+
+// windows.h first: the other Windows headers build on it.
+#include <windows.h>
 
 #include <ole2.h>
 #include <uiautomation.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <array>
