@@ -3,8 +3,10 @@
 #include "controls/announcement.h"
 #include "controls/answer_group.h"
 #include "controls/completing_combo_box.h"
+#include "controls/memo.h"
 #include "controls/picture_box.h"
 #include "controls/score_sentence.h"
+#include "desktop/screen_reader_notice.h"
 #include "forms/design_properties.h"
 #include "forms/form_window.h"
 #include "forms/screen_fit.h"
@@ -221,6 +223,8 @@ private:
 // An editable drop-down list whose accessible name stays what it was given (or its buddy
 // label's text) whatever item is chosen; the chosen item is its value. Qt's own interface gives
 // the value as the name on Linux, so that a list, once answered, no longer says which list it is.
+// The list itself is its focus child, not its text box: Qt's UI Automation bridge raises the
+// focus event on a focused element's focus child, and the text box has no name of its own.
 class ComboBoxAccessible : public QAccessibleWidget
 {
 public:
@@ -254,12 +258,6 @@ public:
         if (edit && QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).contains(x, y))
             return child(1);
         return nullptr;
-    }
-
-    // The line edit holds the keyboard focus on the list's behalf.
-    QAccessibleInterface *focusChild() const override
-    {
-        return box()->lineEdit() ? child(1) : nullptr;
     }
 
     QString text(QAccessible::Text type) const override
@@ -299,11 +297,35 @@ private:
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// The surface a memo draws its text on. Qt lists it as an unnamed child of the memo, which a
+// screen reader moving through the window would stop on with nothing to say: the memo itself is
+// what is read. Reported as not shown, which both Qt's bridges leave out.
+class MemoSurfaceAccessible : public QAccessibleWidget
+{
+public:
+    explicit MemoSurfaceAccessible(QWidget *surface) : QAccessibleWidget(surface) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+bool isMemoSurface(const QWidget *widget)
+{
+    const auto *memo = qobject_cast<const controls::Memo *>(widget->parentWidget());
+    return memo && memo->viewport() == widget;
+}
+
 QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    if (isMemoSurface(widget))
+        return new MemoSurfaceAccessible(widget);
     // A program window is a frame (a plain top-level widget is otherwise a nameless "filler").
     if (className == QLatin1String(forms::FormWindow::staticMetaObject.className()))
         return new ControlsAccessible(widget, QAccessible::Window);
@@ -368,6 +390,15 @@ bool isTold(const QAccessibleEvent &event)
     }
 }
 
+// A notice that has just shown: the score sentence, an announcement.
+bool isNoticeShown(QAccessibleEvent &event)
+{
+    if (event.type() != QAccessible::ObjectShow)
+        return false;
+    const QAccessibleInterface *shown = event.accessibleInterface();
+    return shown && shown->role() == QAccessible::Notification;
+}
+
 void tellAssistiveTechnology(QAccessibleEvent *event)
 {
     if (!isTold(*event))
@@ -376,6 +407,10 @@ void tellAssistiveTechnology(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(tellAssistiveTechnology);
+    const auto *notice = qobject_cast<const QWidget *>(event->object());
+    if (notice && isNoticeShown(*event))
+        desktop::tellScreenReader(*notice->window(),
+                                  event->accessibleInterface()->text(QAccessible::Name));
 }
 
 } // namespace

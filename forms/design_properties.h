@@ -13,8 +13,8 @@ inline constexpr char fontPixelsProperty[] = "fontPixels";
 inline constexpr char designedPositionProperty[] = "designedPosition";
 // A window's optional system background colour, a SystemColor name ("ButtonHighlight").
 inline constexpr char systemBackgroundProperty[] = "systemBackground";
-// True on a widget that is decoration only (the menu's emblem, its olive band): assistive
-// technology is not shown it at all.
+// True on a widget that is decoration only (the menu's emblem, its olive band, part A's line
+// between its columns): assistive technology is not shown it at all.
 inline constexpr char decorativeProperty[] = "decorative";
 
 inline constexpr const char *designProperties[] = {fontPixelsProperty, designedPositionProperty,

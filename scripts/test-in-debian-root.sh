@@ -7,7 +7,10 @@
 #   2. scripts/test.sh --release-only installs the test tools, builds in Release and runs every
 #      test (the package test, with the release's own lintian, among them);
 #   3. the Debian package built there is installed with apt into a second fresh root, where the
-#      program must find every library it links and give the same line.
+#      program must find every library it links and give the same line;
+#   4. where this checkout has a Windows build (scripts/windows.sh), its fiztest.exe is copied into
+#      the first root and read there through UI Automation under the release's Wine
+#      (tests/uia/screen_reader_under_wine.sh, which needs Wine 10 and MinGW-w64 12: trixie on).
 # The package is kept as build-RELEASE/fiztest_<version>_<arch>.deb. The roots are made in a
 # temporary folder (under FIZTEST_ROOTS_DIR, /var/tmp by default) and removed at the end; the mounts
 # they need live in a mount namespace of their own and end with it. Needs root, or sudo.
@@ -92,3 +95,19 @@ in_root "$work/clean" sh -c "apt-get -qq update && DEBIAN_FRONTEND=noninteractiv
   fail "apt-get could not install $deb"
 expect_no_display_line "$work/clean" fiztest
 echo "ok   $release: build-$release/$deb installs into a fresh root and its program starts"
+
+windows_program=build-windows/packaging/windows/fiztest/fiztest.exe
+if [ -f "$windows_program" ]; then
+  step "what a Windows screen reader gets from $windows_program, under the release's Wine"
+  cp "$windows_program" "$work/root/root/fiztest.exe"
+  status=0
+  in_root "$work/root" sh -c 'cd /root/fiztest && scripts/install-deps.sh --windows >/dev/null &&
+    bash tests/uia/screen_reader_under_wine.sh /root/fiztest.exe' || status=$?
+  case $status in
+  0) ;;
+  77) echo "note $release: its Wine or MinGW-w64 cannot read UI Automation (trixie's can)" ;;
+  *) fail "tests/uia/screen_reader_under_wine.sh failed" ;;
+  esac
+else
+  echo "note $release: no $windows_program here (scripts/windows.sh builds it): UI Automation not read"
+fi

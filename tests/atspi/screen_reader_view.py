@@ -4,10 +4,14 @@ Started by program_over_atspi.sh on the program's own display and accessibility 
 is started once this script listens to its events, as a screen reader already running would. Goes
 through the name prompt, the menu and both parts with the keyboard alone, as a blind learner would,
 and at every focus stop reads what a screen reader reads: role, name, description and labelled-by
-relations. Prints one line per check; exits 1 at the first failure.
+relations. What each stop and window must say is read from tests/support/screen_reader_view.tsv,
+which the UI Automation test of the Windows build reads too. Prints one line per check; exits 1
+at the first failure.
 """
 
+import collections
 import os
+import pathlib
 import subprocess
 import sys
 import time
@@ -18,6 +22,44 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 WAIT_SECONDS = 10
+
+TABLE_FILE = pathlib.Path(__file__).resolve().parent.parent / "support" / "screen_reader_view.tsv"
+
+# The table's roles as AT-SPI has them.
+ROLES = {
+    "frame": Atspi.Role.FRAME, "dialog": Atspi.Role.DIALOG, "alert": Atspi.Role.ALERT,
+    "text": Atspi.Role.TEXT, "label": Atspi.Role.LABEL, "button": Atspi.Role.PUSH_BUTTON,
+    "radio": Atspi.Role.RADIO_BUTTON, "check": Atspi.Role.CHECK_BOX, "list": Atspi.Role.COMBO_BOX,
+}
+
+Window = collections.namedtuple("Window", "role name description")
+Control = collections.namedtuple("Control", "role name description")
+
+
+class Table:
+    """The rows of screen_reader_view.tsv (its head says what they are), by window title."""
+
+    def __init__(self, path):
+        self.windows, self.held, self.stops, self.said = {}, {}, {}, {}
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if not line or line.startswith("#"):
+                continue
+            kind, title, *rest = line.split("\t")
+            none = lambda field: None if field == "-" else field  # noqa: E731
+            if kind == "window" and len(rest) == 3:
+                self.windows[title] = Window(ROLES[rest[0]], none(rest[1]) or title, none(rest[2]))
+            elif kind == "holds" and len(rest) == 2:
+                self.held.setdefault(title, []).append(Control(ROLES[rest[0]], rest[1], None))
+            elif kind == "stop" and len(rest) == 3:
+                self.stops.setdefault(title, []).append(
+                    Control(ROLES[rest[0]], rest[1], none(rest[2])))
+            elif kind == "said" and len(rest) == 2:
+                self.said[(title, rest[0])] = rest[1]
+            else:
+                raise ValueError("%s:%d: a malformed row" % (path, number))
+
+
+TABLE = Table(TABLE_FILE)
 
 
 def fail(message):
@@ -98,9 +140,11 @@ def program():
 
 
 def frame(title):
+    """The shown window titled `title`, found by the name a screen reader is told for it."""
+    name = TABLE.windows[title].name if title in TABLE.windows else title
     app = program()
     for window in children(app) if app else []:
-        if window.get_name() == title and has_state(window, Atspi.StateType.SHOWING):
+        if window.get_name() == name and has_state(window, Atspi.StateType.SHOWING):
             return window
     return None
 
@@ -225,17 +269,19 @@ def tab_to_next(previous):
     fail("Tab does not move the focus on from " + describe(previous))
 
 
-def walk(title, expected, shown_title=None):
-    """Tabs once round the window named `title`, from its focused control; `expected` lists the
-    stops: (role, name start, description start or None for none, labels). `shown_title` is its
-    title on the screen where a screen reader is given another."""
-    window = eventually(lambda: frame(title), "no frame %r" % title)
-    if window.get_role() != Atspi.Role.FRAME:
-        fail("%r is a %s, not a frame" % (title, window.get_role_name()))
-    wait_for_keyboard(shown_title or title)
+def walk(title):
+    """Tabs once round the window titled `title`, from its focused control, through the stops
+    the table lists: each of its role, its name and its description as the table says, and
+    labelled by nothing (a label would be said in place of the name)."""
+    window = eventually(lambda: frame(title), "no frame %r" % TABLE.windows[title].name)
+    if window.get_role() != TABLE.windows[title].role:
+        fail("%r is a %s, not a %s" % (title, window.get_role_name(),
+                                       TABLE.windows[title].role.value_nick))
+    wait_for_keyboard(title)
     stop = eventually(focused, "nothing in %r has the focus" % title)
     seen = []
-    for number, (role, name, description, label) in enumerate(expected):
+    expected = TABLE.stops[title]
+    for number, (role, name, description) in enumerate(expected):
         if number:
             stop = tab_to_next(stop)
         seen.append(describe(stop))
@@ -251,8 +297,8 @@ def walk(title, expected, shown_title=None):
                 fail("%s: no description expected" % where)
         elif not stop.get_description().startswith(description):
             fail("%s: the description does not start with %r" % (where, description))
-        if labels(stop) != label:
-            fail("%s: labelled by %r, not %r" % (where, labels(stop), label))
+        if labels(stop):
+            fail("%s: labelled by %r" % (where, labels(stop)))
         said_twice = stop.get_name() and stop.get_description() and (
             stop.get_name() in stop.get_description() or stop.get_description() in stop.get_name())
         if said_twice:
@@ -283,7 +329,8 @@ def first_focus(title):
 def name_prompt():
     dialog = eventually(lambda: frame_or_dialog("Внимание"), "no name prompt")
     box = first_focus("Внимание")
-    if box.get_name() != "Введите Ваше имя" or labels(box) != ["Введите Ваше имя"]:
+    asked = TABLE.stops["Внимание"][0]
+    if box.get_role() != asked.role or box.get_name() != asked.name or labels(box) != [asked.name]:
         fail("the prompt's box is " + describe(box) + " labelled by %r" % labels(box))
     if said_text(box) != "Ульвир":
         fail("the prompt's box is read as %r" % said_text(box))
@@ -294,11 +341,7 @@ def name_prompt():
 
 
 def frame_or_dialog(title):
-    app = program()
-    for window in children(app) if app else []:
-        if window.get_name() == title and has_state(window, Atspi.StateType.SHOWING):
-            return window
-    return None
+    return frame(title)
 
 
 def all_objects(obj):
@@ -325,25 +368,28 @@ def start_up_is_quiet(first):
     ok("building the windows behind the prompt tells a screen reader nothing of them")
 
 
-def menu():
-    # The introduction, the two parts' texts and their buttons, the exit.
-    stops = [
-        (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.PUSH_BUTTON, "Пройти Часть А", None, []),
-        (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.PUSH_BUTTON, "Пройти Часть Б", None, []),
-        (Atspi.Role.PUSH_BUTTON, "Выход", None, []),
-    ]
-    window = walk("Физика.Тест.", stops)
+def held_by(window, title):
+    """The controls the table says the window titled `title` holds are there."""
     everything = list(all_objects(window))
-    if not any(o.get_name() == "Привет Ульвир." for o in everything):
+    for control in TABLE.held.get(title, []):
+        if not any(o.get_role() == control.role and o.get_name() == control.name
+                   for o in everything):
+            fail("%r holds no %s %r" % (title, control.role.value_nick, control.name))
+    return everything
+
+
+def menu():
+    title = "Физика.Тест."
+    greeting = TABLE.windows[title].description
+    window = walk(title)
+    everything = held_by(window, title)
+    if not any(o.get_name() == greeting for o in everything):
         fail("the menu does not hold the greeting")
     decoration = [describe(o) for o in everything
                   if o.get_role() == Atspi.Role.IMAGE or "вввв" in o.get_name()]
     if decoration:
         fail("the menu shows its decoration: %s" % decoration)
-    if window.get_description() != "Привет Ульвир.":
+    if window.get_description() != greeting:
         fail("the menu opens saying %r, not the greeting" % window.get_description())
     ok("the menu holds the greeting and says it as it opens, without its emblem or its band")
     said_as_read(window, ["Часть А", "Часть Б"])
@@ -369,38 +415,26 @@ def press_focused_until(title, name):
     eventually(lambda: frame(title), "%r does not open" % title)
 
 
-Q1 = "1.Какое количество теплоты"
-Q2 = "2.Транспортер"
 Q3 = "3.Водителю"
-RESULT_B = "К-во правильных ответов 3,что составляет 100.0% от общего числа вопросов"
-CHECK_DISABLED = "Кнопка «Узнать результат» недоступна до «Начать заново»."
 CHECK_REASON = "Кнопка недоступна до «Начать заново»."
 
 
 def part_b():
-    press_focused_until("Часть Б", "Пройти Часть Б")
-    window = walk("Часть Б", [
-        (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.TEXT, Q1, "Единица ответа: Дж", []),
-        (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.TEXT, "", None, []),
-        (Atspi.Role.TEXT, Q2, "Единица ответа: В", []),
-        (Atspi.Role.RADIO_BUTTON, "Да", None, []),
-        (Atspi.Role.PUSH_BUTTON, "Узнать результат", None, []),
-        (Atspi.Role.PUSH_BUTTON, "Начать заново", None, []),
-        (Atspi.Role.PUSH_BUTTON, "В меню", None, []),
-    ], shown_title="Часть B")
+    title = "Часть B"
+    q1, q2 = TABLE.stops[title][1].name, TABLE.stops[title][4].name
+    press_focused_until(title, "Пройти Часть Б")
+    window = walk(title)
     said_as_read(window, ["Часть Б"])
     group = tab_until("Да").get_parent()
     if group.get_role() != Atspi.Role.PANEL or not group.get_name().startswith(Q3):
         fail("«Да» lies in %s, not in a group named by its question" % describe(group))
     ok("«Да» and «Нет» form a group named by their question")
 
-    entered_with_tab_is_announced(Q1)
-    tab_until(Q1)
+    entered_with_tab_is_announced(q1)
+    tab_until(q1)
     type_text("659")
-    left_without_a_word(Q1)
-    tab_until(Q2)
+    left_without_a_word(q1)
+    tab_until(q2)
     type_text("380")
     tab_until("Да")
     key("space")
@@ -412,7 +446,7 @@ def part_b():
     pump(0.5)  # a second announcement would come with the first
     announced = EVENTS.shown[first:]
     notices = [n for (role, n) in announced if role == Atspi.Role.NOTIFICATION]
-    if notices != [RESULT_B + ". " + CHECK_DISABLED]:
+    if notices != [TABLE.said[(title, "check")]]:
         fail("the check announces %r, not the result and the disabled button" % announced)
     ok("the check announces %r" % notices[0])
     count = eventually(lambda: (lambda f: f if f and f.get_name().startswith("Количество") else None)(as_stop(EVENTS.latest_focus)),
@@ -430,28 +464,28 @@ def part_b():
     if has_state(check, Atspi.StateType.ENABLED) or check.get_description() != CHECK_REASON:
         fail("after the check its button is %s" % describe(check))
     ok("the disabled check button says why on review: %r" % check.get_description())
-    entered_with_tab_is_announced(Q1)
+    entered_with_tab_is_announced(q1)
 
     tab_until("Начать заново")
     first = len(EVENTS.shown)
     key("space")
-    eventually(lambda: (Atspi.Role.NOTIFICATION, "Ответы стёрты.") in EVENTS.shown[first:],
+    cleared = TABLE.said[(title, "clear")]
+    eventually(lambda: (Atspi.Role.NOTIFICATION, cleared) in EVENTS.shown[first:],
                "«Начать заново» announces nothing")
-    ok("«Начать заново» announces %r" % "Ответы стёрты.")
+    ok("«Начать заново» announces %r" % cleared)
     check = check_button(window)
     if not has_state(check, Atspi.StateType.ENABLED) or check.get_description():
         fail("after «Начать заново» the check button is %s" % describe(check))
-    tab_until(Q1)
+    tab_until(q1)
     type_text("659")
-    tab_until(Q2)
+    tab_until(q2)
     type_text("380,0")
     tab_until("Узнать результат")
     key("space")
-    eventually(lambda: frame_or_dialog("Ошибка"), "no «Ошибка» box")
-    wait_for_keyboard("Ошибка")
+    error_box("Ошибка")
     key("Return")
     eventually(lambda: not frame_or_dialog("Ошибка"), "«Ошибка» stays after Return")
-    back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(Q2) else None)(as_stop(EVENTS.latest_focus)),
+    back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(q2) else None)(as_stop(EVENTS.latest_focus)),
                       "after «Ошибка» the focus does not come back to the voltage box")
     if said_text(back) != "380,0":
         fail("the voltage box now reads %r" % said_text(back))
@@ -459,7 +493,7 @@ def part_b():
     wait_for_keyboard("Часть B")
     tab_until("В меню")
     key("space")
-    eventually(lambda: not frame("Часть Б"), "«В меню» does not hide part B")
+    eventually(lambda: not frame("Часть B"), "«В меню» does not hide part B")
 
 
 def check_button(window):
@@ -469,6 +503,26 @@ def check_button(window):
         if obj.get_role() == Atspi.Role.PUSH_BUTTON and obj.get_name() == "Узнать результат":
             return obj
     fail("%r holds no check button" % window.get_name())
+
+
+def error_box(title):
+    """The box titled `title` is what the table says, its message in it and its focus on the
+    table's first stop there."""
+    box = eventually(lambda: frame_or_dialog(title), "no %r box" % title)
+    if box.get_role() != TABLE.windows[title].role:
+        fail("%r is a %s" % (title, box.get_role_name()))
+    held_by(box, title)
+    wait_for_keyboard(title)
+    expected = TABLE.stops[title][0]
+
+    def on_expected():
+        stop = as_stop(EVENTS.latest_focus)
+        return stop if stop.get_role() == expected.role and stop.get_name() == expected.name else None
+
+    button = eventually(on_expected, "%r does not open with the focus on %s %r"
+                        % (title, expected.role.value_nick, expected.name))
+    ok("%r is an %s holding its message, the focus on %r" % (title, box.get_role_name(),
+                                                            button.get_name()))
 
 
 def entered_with_tab_is_announced(name):
@@ -508,40 +562,9 @@ def part_a():
     wait_for_keyboard("Физика.Тест.")
     tab_until("Пройти Часть А")
     key("space")
-    q4, q5 = "4.Установите соответствие", "5.Установите соответствие"
-    text, radio, check, combo, button = (Atspi.Role.TEXT, Atspi.Role.RADIO_BUTTON, Atspi.Role.CHECK_BOX,
-                                           Atspi.Role.COMBO_BOX, Atspi.Role.PUSH_BUTTON)
-    window = walk("Часть А", [
-        (text, "", None, []),
-        (radio, "Только в твердом", None, []),
-        (text, "", None, []),
-        (radio, "Увеличилась в 9 раз", None, []),
-        (text, "", "Рисунок к вопросу 3: схема электрической цепи", []),
-        (radio, "1", None, []),
-        (combo, "А) Спидометр", q4, []),
-        (text, "", None, []),
-        (combo, "Б) Мензурка", q4, []),
-        (combo, "В) Термометр", q4, []),
-        (text, "", "Портрет учёного-физика слева. ", []),
-        (text, "", None, []),
-        (check, "Эбонит", "6.Диэлектриками являются", []),
-        (check, "Почва", "6.", []),
-        (check, "Резина", "6.", []),
-        (check, "Медь", "6.", []),
-        (text, "", None, []),
-        (check, "Совершая механическую работу", "7.Внутренню", []),
-        (check, "Теплопередачей", "7.", []),
-        (text, "", None, []),
-        (text, "8.Чему равна сила", "Единица ответа: Н", []),
-        (text, "", "Рисунок к вопросу 9: четыре графика", []),
-        (radio, "График 1", None, []),
-        (combo, "Левый портрет", q5, []),
-        (combo, "Средний портрет", q5, []),
-        (combo, "Правый портрет", q5, []),
-        (button, "Узнать результат", None, []),
-        (button, "В меню", None, []),
-        (button, "Начать заново", None, []),
-    ])
+    title = "Часть А"
+    window = walk(title)
+    q4 = next(stop.description for stop in TABLE.stops[title] if stop.name == "А) Спидометр")
     groups = {}
     for obj in all_objects(window):
         if obj.get_role() == Atspi.Role.RADIO_BUTTON:
@@ -553,13 +576,6 @@ def part_a():
     if len(pictures) != 5 or not all(pictures):
         fail("part A's pictures are %r" % pictures)
     ok("part A's five pictures have names")
-    said_as_read(window, ["Часть А"])
-    portraits = [o for o in all_objects(window) if o.get_role() == Atspi.Role.COMBO_BOX
-                 and o.get_name().endswith("портрет")]
-    told = [o.get_description()[len(q5):] for o in portraits]
-    if len(portraits) != 3 or len(set(told)) != 3 or not all(len(t.split()) > 12 for t in told):
-        fail("the portraits' lists are told apart by %r" % told)
-    ok("each portrait's list says what its portrait shows, each differently")
     # Part A is 822 pixels high inside its frame: a lower screen puts its controls on a canvas in
     # a scroll area (three nameless fillers a screen reader passes over), and all of the above
     # must hold there too.
@@ -579,6 +595,14 @@ def part_a():
     if instrument.get_description() != q4:
         fail("list А says %r, more than its question's heading" % instrument.get_description())
     ok("once answered, list А keeps its name, no label takes its place, the table is not repeated")
+    said_as_read(window, ["Часть А"])
+    q5 = next(stop.description for stop in TABLE.stops[title] if stop.name == "Левый портрет")
+    portraits = [o for o in all_objects(window) if o.get_role() == Atspi.Role.COMBO_BOX
+                 and o.get_name().endswith("портрет")]
+    told = [o.get_description()[len(q5):] for o in portraits]
+    if len(portraits) != 3 or len(set(told)) != 3 or not all(len(t.split()) > 12 for t in told):
+        fail("the portraits' lists are told apart by %r" % told)
+    ok("each portrait's list says what its portrait shows, each differently")
     tab_until("В меню")
     key("space")
     eventually(lambda: not frame("Часть А"), "«В меню» does not hide part A")

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace windows_testing;
 
 class AccessibilityTest : public WindowsTestCase
@@ -31,6 +33,9 @@ private Q_SLOTS:
     void clearingIsAnnounced();
     void listsKeepTheirNameOnceAnswered_data();
     void listsKeepTheirNameOnceAnswered();
+    void focusOnAListIsTheList();
+    void nothingNamelessToStopOn_data();
+    void nothingNamelessToStopOn();
     void textBoxesReportOneAttributeRun();
     void windowsAreFramesWithoutDecoration_data();
     void windowsAreFramesWithoutDecoration();
@@ -375,6 +380,61 @@ void AccessibilityTest::listsKeepTheirNameOnceAnswered()
     QVERIFY(iface->relations(QAccessible::Label).isEmpty());
 }
 
+void AccessibilityTest::focusOnAListIsTheList()
+{
+    // Qt's UI Automation bridge raises a focus event on the focused element's focus child where
+    // it has children: the list, named and described, and not its nameless text box.
+    program().open(Window::PartA);
+    auto *box = program()
+                    .window(Window::PartA)
+                    .findChild<controls::CompletingComboBox *>(QStringLiteral("ComboBox1"));
+    QVERIFY(box);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QAccessibleInterface *list = accessible(box);
+    QVERIFY(list->childCount() > 0);
+    QAccessibleInterface *raised = list->focusChild();
+    QVERIFY(raised);
+    QCOMPARE(raised->object(), box);
+}
+
+void AccessibilityTest::nothingNamelessToStopOn_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("menu") << Window::Menu;
+    QTest::newRow("part A") << Window::PartA;
+    QTest::newRow("part B") << Window::PartB;
+}
+
+void AccessibilityTest::nothingNamelessToStopOn()
+{
+    // A container a screen reader moves onto says its name, and has nothing else to say: a shown
+    // one without a name (a memo's drawing surface, part A's line) is a stop with nothing in it.
+    QFETCH(Window, window);
+    if (window != Window::Menu)
+        program().open(window);
+    QWidget &form = program().window(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList nameless;
+    std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            const QAccessible::Role role = child->role();
+            const bool container = role == QAccessible::Client || role == QAccessible::Grouping ||
+                                   role == QAccessible::Pane;
+            if (container && child->text(QAccessible::Name).isEmpty())
+                nameless << child->object()->objectName() + QLatin1Char('/') +
+                                QString::fromLatin1(child->object()->metaObject()->className()) +
+                                QLatin1String(" in ") + iface->object()->objectName();
+            visit(child);
+        }
+    };
+    visit(accessible(&form));
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1String(", "))));
+}
+
 void AccessibilityTest::textBoxesReportOneAttributeRun()
 {
     // Orca joins the runs it is given into the text it says: empty runs lose the last character.
@@ -399,7 +459,8 @@ void AccessibilityTest::windowsAreFramesWithoutDecoration_data()
     QTest::addColumn<QStringList>("hidden"); // decoration a screen reader is not shown
     QTest::newRow("menu") << Window::Menu << QStringLiteral("Физика.Тест.")
                           << QStringList{QStringLiteral("Image1"), QStringLiteral("Label5")};
-    QTest::newRow("part A") << Window::PartA << QStringLiteral("Часть А") << QStringList();
+    QTest::newRow("part A") << Window::PartA << QStringLiteral("Часть А")
+                            << QStringList{QStringLiteral("Shape1")};
     QTest::newRow("part B") << Window::PartB << QStringLiteral("Часть Б") << QStringList();
 }
 
