@@ -4,6 +4,7 @@
 #include "controls/radio_group.h"
 #include "look/application_look.h"
 #include "tests/support/contrast.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,7 +95,7 @@ void OutlineStyleTest::outlineStandsOutAgainstWhite()
     control->setGeometry(QRect(QPoint(10, 10), size));
     window.show();
     focusElsewhere->setFocus();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     const QImage shown = control->grab().toImage();
     const QColor outline = darkest(shown);

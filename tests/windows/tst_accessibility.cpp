@@ -3,6 +3,7 @@
 // what the windows and their pictures are.
 #include "controls/completing_combo_box.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QAccessible>
@@ -394,7 +395,7 @@ void AccessibilityTest::windowsAreFramesWithoutDecoration()
     if (window != Window::Menu)
         program().open(window);
     QWidget &form = program().window(window);
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(testing_support::waitForWindowExposed(&form));
     QAccessibleInterface *iface = accessible(&form);
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), title);

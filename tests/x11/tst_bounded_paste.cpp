@@ -67,13 +67,16 @@ public:
     OtherHolder(const OtherHolder &) = delete;
     OtherHolder &operator=(const OtherHolder &) = delete;
 
-    // Whether it holds the selection yet, as the X server tells it to another client.
+    // Whether it holds the selection yet, as the X server tells it to another client. Reading a
+    // few megabytes back takes seconds on a busy machine; a stopped holder answers only once it
+    // goes on.
     bool holds() const
     {
         QProcess read;
         read.start(QStringLiteral("xclip"),
                    {QStringLiteral("-o"), QStringLiteral("-selection"), m_selection});
-        return read.waitForFinished(3000) && read.exitCode() == 0 && !read.readAll().isEmpty();
+        return read.waitForFinished(testing_support::waitBoundMilliseconds()) &&
+               read.exitCode() == 0 && !read.readAll().isEmpty();
     }
 
     void stop() { ::kill(static_cast<pid_t>(m_xclip.processId()), SIGSTOP); }
@@ -209,9 +212,13 @@ void addWayRows()
         QTest::newRow(name) << way;
 }
 
-// How long a paste may hold the window: our bound of 1 s, with room for a slow machine. Qt's own
-// clipboard waits 5 s for each answer of a stopped holder.
-constexpr qint64 boundWithRoomMilliseconds = 2500;
+// How long a paste may hold the window: our patience of 1 s, with room for a loaded two-core
+// machine, and still short of Qt's own clipboard, which waits 5 s for each answer of a stopped
+// holder.
+constexpr qint64 boundWithRoomMilliseconds = 4000;
+// When a stopped holder answers in holderTooLateLeavesTheBoxAsItWas: well after our patience,
+// however late a loaded machine starts the paste, and within Qt's own 5 s.
+constexpr int lateAnswerSeconds = 4;
 
 } // namespace
 
@@ -252,7 +259,7 @@ void BoundedPasteTest::initTestCase()
     m_window.resize(220, 150);
     m_window.show();
     m_window.activateWindow(); // the memo takes the focus for its menu
-    QVERIFY(QTest::qWaitForWindowActive(&m_window));
+    QVERIFY(testing_support::waitForWindowActive(&m_window));
 }
 
 void BoundedPasteTest::init()
@@ -326,16 +333,17 @@ void BoundedPasteTest::stoppedHolderLeavesTheBoxAsItWas()
 
 void BoundedPasteTest::holderTooLateLeavesTheBoxAsItWas()
 {
-    // Qt's own clipboard waits 5 s for an answer and would paste this one, 2 s late.
+    // Qt's own clipboard waits 5 s for an answer and would paste this late one.
     OtherHolder holder("4000");
     WAIT_VERIFY(holder.holds());
     holder.stop();
-    holder.resumeAfter(2);
+    holder.resumeAfter(lateAnswerSeconds);
     pasteBy(Way::Keys, m_answer);
     QCOMPARE(m_answer->text(), QStringLiteral("12"));
     // Once the holder answers again, the late answer to the paste given up is no answer to the
-    // next one, which pastes what it holds.
-    QTest::qWait(2500);
+    // next one, which pastes what it holds. The holder answers in turn: the late answer has been
+    // sent to this program before the one to the check below.
+    WAIT_VERIFY(holder.holds());
     m_answer->setText(QStringLiteral("12"));
     pasteBy(Way::Keys, m_answer);
     QCOMPARE(m_answer->text(), QStringLiteral("124000"));

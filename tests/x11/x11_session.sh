@@ -6,8 +6,8 @@
 # $failure_screenshot and the program's output); 77 means no X server can be started here.
 
 readonly skipped=77
-# A script may allow longer, setting it before it sources this file.
-readonly wait_seconds=${wait_seconds:-5}
+# shellcheck source=tests/support/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait.sh"
 # Typed instead of a Cyrillic name: Xvfb's default keymap has no Cyrillic keys. It is long so
 # that its greeting reaches further right than the default name's would.
 readonly learner_name='Ivan Petrovich Sidorov'
@@ -62,15 +62,6 @@ fail() {
 skip() {
     echo "SKIP $*"
     exit "$skipped"
-}
-
-# Runs the command until it succeeds; false when it has not within wait_seconds.
-eventually() {
-    local deadline=$((SECONDS + wait_seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
 }
 
 # The tools every script here needs, and those named as arguments.
@@ -154,10 +145,10 @@ XML
     esac
     launch_window_manager
     # xfwm4 takes seconds to start on a busy machine.
-    local deadline=$((SECONDS + 30)) tries=1
+    local deadline=$((SECONDS + wait_seconds)) tries=1
     until wm_manages_screen; do
         ((SECONDS < deadline)) ||
-            fail "$wm does not manage the screen within 30 s: $(tail -n 5 "$work/$wm.log")"
+            fail "$wm does not manage the screen within $wait_seconds s: $(tail -n 5 "$work/$wm.log")"
         # kwin_x11 has been seen to end at once on a busy machine, its Qt unable to load its X11
         # plugin: a manager that has ended is started once more.
         if group_ended "${process_groups[-1]}" && ((tries++ < 2)); then
@@ -383,6 +374,22 @@ leave_program() {
 }
 
 keys() { xdotool key --delay 40 "$@"; }
+
+# The text of the focused box, copied to the clipboard as a learner would copy it. xclip holds a
+# marker there first, so that what is read back is the copy once the program has made it, however
+# long that takes.
+focused_text() {
+    local marker="(not copied yet)"
+    printf '%s' "$marker" | xclip -selection clipboard -i
+    keys ctrl+a ctrl+c
+    eventually clipboard_differs_from "$marker" || fail "ctrl+c copies nothing within $wait_seconds s"
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+clipboard_differs_from() {
+    local text
+    text=$(xclip -o -selection clipboard 2>/dev/null) && [[ $text != "$1" ]]
+}
 
 # From the first control (the first question's text): the designed Tab order of part A, every
 # answer right. Lists are chosen with the arrow keys (Xvfb's keymap has no Cyrillic letters).
