@@ -36,7 +36,9 @@ with_guarded_home() {
 scripts/install-deps.sh --tests
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DFIZTEST_WERROR=ON
 cmake --build build
-with_guarded_home ctest --test-dir build --output-on-failure --timeout 300
+# The tests run side by side: each has its own X server, buses, runtime folder and home, and
+# those that wait on the accessibility bus run alone.
+with_guarded_home ctest --test-dir build --output-on-failure --timeout 300 --parallel "$(nproc)"
 
 $release_only && exit 0
 SECONDS=0
@@ -45,4 +47,4 @@ echo "scripts/test.sh: the Windows stage took $SECONDS s"
 
 cmake --preset sanitize
 cmake --build --preset sanitize
-with_guarded_home ctest --preset sanitize
+with_guarded_home ctest --preset sanitize --parallel "$(nproc)"
