@@ -186,7 +186,8 @@ TOOLCHAIN
   local options=("${qt_options[@]//<prefix>/$target}")
   mkdir "$work/build"
   (cd "$work/build" && "$qt_source/configure" -prefix "$target" "${options[@]}")
-  with_progress "$work/build.log" cmake --build "$work/build" --parallel "$jobs"
+  # The log stays in the cache, for a build that failed.
+  with_progress "$cache/qt-build.log" cmake --build "$work/build" --parallel "$jobs"
   cmake --install "$work/build" >/dev/null
 }
 
