@@ -54,8 +54,13 @@ public:
         m_xclip.start(QStringLiteral("xclip"),
                       {QStringLiteral("-quiet"), QStringLiteral("-selection"), m_selection,
                        QStringLiteral("-i")});
-        m_xclip.waitForStarted();
+        m_xclip.waitForStarted(testing_support::waitBoundMilliseconds());
+        // xclip takes the selection only once it has read all of its input, which this program
+        // writes only while it waits here: a few megabytes go through the pipe in many parts.
         m_xclip.write(text);
+        while (m_xclip.bytesToWrite() > 0 &&
+               m_xclip.waitForBytesWritten(testing_support::waitBoundMilliseconds())) {
+        }
         m_xclip.closeWriteChannel();
     }
     ~OtherHolder()
