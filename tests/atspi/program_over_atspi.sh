@@ -87,7 +87,10 @@ in_session() {
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     session_pids+=("$xvfb_pid")
-    eventually server_settled "$work/display" "$xvfb_pid" || true
+    if ! eventually server_settled "$work/display" "$xvfb_pid"; then
+        echo "FAIL Xvfb has not started within $wait_seconds s"
+        return 1
+    fi
     if [[ ! -s $work/display ]]; then
         echo "SKIP Xvfb could not start here"
         return "$skipped"

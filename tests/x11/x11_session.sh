@@ -78,10 +78,11 @@ server_settled() { [[ -s $1 ]] || ! kill -0 "$2" 2>/dev/null; }
 
 # Waits for the X server $1 (its name), started with -displayfd into the file $3 and logging to
 # $4, as process $2, and makes its display the one the program and the tools use; skips where it
-# could not start.
+# could not start, fails where it still has not answered after the wait.
 use_started_display() {
     local name=$1 pid=$2 number_file=$3 log=$4
-    eventually server_settled "$number_file" "$pid" || true
+    eventually server_settled "$number_file" "$pid" ||
+        fail "$name has not started within $wait_seconds s"
     if [[ ! -s $number_file ]]; then
         tail -n 5 "$log" | sed 's/^/     | /'
         skip "$name could not start here"
