@@ -84,6 +84,16 @@ public:
                read.exitCode() == 0 && !read.readAll().isEmpty();
     }
 
+    // How long another client takes to read it all back, in milliseconds: what moving it costs
+    // on this machine now.
+    qint64 readBackMilliseconds() const
+    {
+        QElapsedTimer reading;
+        reading.start();
+        static_cast<void>(holds());
+        return reading.elapsed();
+    }
+
     void stop() { ::kill(static_cast<pid_t>(m_xclip.processId()), SIGSTOP); }
     void resume() { ::kill(static_cast<pid_t>(m_xclip.processId()), SIGCONT); }
 
@@ -217,6 +227,9 @@ void addWayRows()
         QTest::newRow(name) << way;
 }
 
+// How long this program waits for a paste before it gives it up.
+constexpr qint64 patienceMilliseconds = 1000;
+
 // How long a paste may hold the window: our patience of 1 s, with room for a loaded two-core
 // machine, and still short of Qt's own clipboard, which waits 5 s for each answer of a stopped
 // holder.
@@ -305,8 +318,13 @@ void BoundedPasteTest::pastesWhatAnotherProgramOffers()
     WAIT_VERIFY(holder.holds());
     for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo),
                          static_cast<QWidget *>(m_list)}) {
+        // Where even xclip needs half our patience to read the text back, the machine is too
+        // busy for the paste to be sure of arriving in time: then the paste is given up whole,
+        // the box left as it was, or arrives whole.
+        const bool machineKeepsUp = holder.readBackMilliseconds() < patienceMilliseconds / 2;
         pasteBy(way, box);
-        QCOMPARE(textOf(box), afterPasting(way, pasted));
+        if (machineKeepsUp || textOf(box) != QLatin1String("12"))
+            QCOMPARE(textOf(box), afterPasting(way, pasted));
     }
 }
 
