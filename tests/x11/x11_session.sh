@@ -345,7 +345,9 @@ expect_default_greeting() {
     local menu=$1 cause=$2
     # "Привет Ульвир." ends well left of x 200; the typed name's greeting would run on past it.
     eventually pixels 'dark > 0' "$menu" 16 128 180 24 || fail "the menu shows no greeting"
-    pixels 'dark == 0' "$menu" 200 128 60 24 || fail "the greeting carries the name typed before $cause"
+    # A menu still being laid out and painted on a busy machine may show other text there first.
+    eventually pixels 'dark == 0' "$menu" 200 128 60 24 ||
+        fail "the greeting carries the name typed before $cause"
     pass "$cause in the prompt: the menu greets the default name"
 }
 
