@@ -129,7 +129,56 @@ fi
 
 # sudo clears the environment, so apt's settings go through env.
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq)
-if ! "${apt[@]}" update; then
+
+# Another apt or dpkg at work (unattended upgrades for minutes after a desktop boots, a software
+# centre, a second checkout's set-up) holds apt's locks; every call here waits for them, up to
+# half an hour, saying which it waits for. apt 2.6 waits by itself only for dpkg's lock
+# (DPkg::Lock::Timeout); the lists lock of `apt-get update` and the archives lock of a download
+# it finds taken at once, and the call is made again.
+readonly lock_wait_seconds=1800
+apt_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
+  /var/cache/apt/archives/lock)
+
+# "process PID (NAME)" of whoever holds the lock file $1 now, nothing when it is free.
+lock_holder() {
+  local inode pid
+  inode=$(stat -c %i "$1" 2>/dev/null) || return 0
+  pid=$(awk -v inode=":$inode" '$2 != "->" && $(NF - 2) ~ inode "$" { print $(NF - 3); exit }' /proc/locks)
+  [ -z "$pid" ] || echo "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null))"
+}
+
+# Says which of apt's locks are taken, if any, each once: the wait that follows is for them.
+told=""
+tell_taken_locks() {
+  local lock holder
+  for lock in "${apt_locks[@]}"; do
+    holder=$(lock_holder "$lock")
+    [ -n "$holder" ] || continue
+    case $told in *"[$lock $holder]"*) continue ;; esac
+    echo "$0: waiting for $lock, which $holder holds (up to $lock_wait_seconds s)" >&2
+    told="$told[$lock $holder]"
+  done
+}
+
+# apt-get with the arguments given, waiting for apt's locks; its messages go to standard error.
+run_apt() {
+  local deadline=$((SECONDS + lock_wait_seconds)) errors status
+  errors=$(mktemp)
+  while :; do
+    tell_taken_locks
+    status=0
+    "${apt[@]}" -o DPkg::Lock::Timeout="$lock_wait_seconds" "$@" 2>"$errors" || status=$?
+    if [ "$status" -ne 0 ] && grep -q '^E: Could not get lock' "$errors" && [ "$SECONDS" -lt "$deadline" ]; then
+      sleep 5
+      continue
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
+  done
+}
+
+if ! run_apt update; then
   if [ ${#as_root[@]} -ne 0 ]; then
     cannot_install "apt-get update through sudo failed (is this user allowed to use sudo?)"
   fi
@@ -167,6 +216,6 @@ fi
 missing=("${available[@]}")
 
 echo "Installing: ${missing[*]}"
-if ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null; then
+if ! run_apt install -y --no-install-recommends "${missing[@]}" >/dev/null; then
   cannot_install "apt-get install failed (its message is above)"
 fi

@@ -90,8 +90,10 @@ mkdir -p "build-$release"
 cp "$1" "build-$release/"
 deb=${1##*/}
 cp "$1" "$work/clean/tmp/"
+# Only this script runs apt in the fresh root; it still waits for dpkg's lock as every apt call
+# of ours does.
 in_root "$work/clean" sh -c "apt-get -qq update && DEBIAN_FRONTEND=noninteractive \
-  apt-get -qq install -y --no-install-recommends /tmp/$deb >/dev/null" ||
+  apt-get -qq -o DPkg::Lock::Timeout=1800 install -y --no-install-recommends /tmp/$deb >/dev/null" ||
   fail "apt-get could not install $deb"
 expect_no_display_line "$work/clean" fiztest
 echo "ok   $release: build-$release/$deb installs into a fresh root and its program starts"

@@ -18,16 +18,33 @@ case ${1-} in
   exit 2
   ;;
 esac
+# The tests run with HOME at an empty folder of their own, which must stay empty: each test has
+# its home in the build folder, and none writes into the caller's. The Windows stage keeps its Qt
+# cache where it always is (XDG_CACHE_HOME).
+guarded_home=$(mktemp -d)
+trap 'rm -rf "$guarded_home"' EXIT
+caller_cache=${XDG_CACHE_HOME:-$HOME/.cache}
+with_guarded_home() {
+  HOME=$guarded_home XDG_CACHE_HOME=$caller_cache "$@"
+  if [[ -n $(ls -A "$guarded_home") ]]; then
+    echo "scripts/test.sh: the tests wrote into the home folder:" >&2
+    (cd "$guarded_home" && find . -mindepth 1 | head -n 20) >&2
+    exit 1
+  fi
+}
+
 scripts/install-deps.sh --tests
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DFIZTEST_WERROR=ON
 cmake --build build
-ctest --test-dir build --output-on-failure --timeout 300
+# The tests run side by side: each has its own X server, buses, runtime folder and home, and
+# those that wait on the accessibility bus run alone.
+with_guarded_home ctest --test-dir build --output-on-failure --timeout 300 --parallel "$(nproc)"
 
 $release_only && exit 0
 SECONDS=0
-scripts/windows.sh --test
+with_guarded_home scripts/windows.sh --test
 echo "scripts/test.sh: the Windows stage took $SECONDS s"
 
 cmake --preset sanitize
 cmake --build --preset sanitize
-ctest --preset sanitize
+with_guarded_home ctest --preset sanitize --parallel "$(nproc)"

@@ -6,6 +6,9 @@
 #
 #   scripts/windows.sh          installs the cross tools, gets Qt for Windows, builds the three
 #   scripts/windows.sh --test   and then runs the Windows build's tests under Wine (tests/wine/)
+#   scripts/windows.sh --qt     only gets Qt for Windows into the cache and prints its folder
+#   scripts/windows.sh --ready-build-wanted   prints what a ready build must be to be taken: the
+#                               archive's name, then the configure options its README must give
 #
 # Qt for Windows is built once from Debian's qt6-base source, of the host's Qt version, and kept in
 # a cache folder outside the tree, one folder per key (the Qt version and the configure options):
@@ -14,17 +17,24 @@
 #                             folder holding qt-<version>-mingw-w64-static.tar.xz, its .sha256 and
 #                             a README.md giving the configure line it was made with
 #                             (../shared/qt-mingw beside the checkout where it is not set)
+#   FIZTEST_QT_EXTRA_OPTIONS  more options for Qt's configure, before its "--" (part of the key)
 #   FIZTEST_JOBS              parallel jobs for the builds (all cores where it is not set)
+# Runs at once share the cache one at a time (flock on the cache folder); a folder counts as a
+# cached Qt only once its key is there, written last, after Qt has installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 readonly source_dir=$PWD
 
 run_tests=false
+qt_only=false
+ready_wanted=false
 case ${1:-} in
 --test) run_tests=true ;;
+--qt) qt_only=true ;;
+--ready-build-wanted) ready_wanted=true ;;
 '') ;;
 *)
-  echo "usage: $0 [--test]" >&2
+  echo "usage: $0 [--test | --qt | --ready-build-wanted]" >&2
   exit 2
   ;;
 esac
@@ -35,17 +45,31 @@ ready=${FIZTEST_QT_WINDOWS_READY:-$source_dir/../shared/qt-mingw}
 
 # Qt's configure options for Windows, in order; <prefix> stands for the folder Qt is installed to.
 # The toolchain file is written into that folder before Qt is configured.
+# shellcheck disable=SC2206  # FIZTEST_QT_EXTRA_OPTIONS: options, split at blanks
 qt_options=(
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr
   -release -static -static-runtime -nomake examples -nomake tests -no-opengl
   -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport
   -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
   -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
+  ${FIZTEST_QT_EXTRA_OPTIONS:-}
   -- -DQT_FORCE_FIND_TOOLS=ON -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DCMAKE_TOOLCHAIN_FILE=\<prefix\>/mingw.cmake
 )
 
 log() { echo "windows.sh: $*" >&2; }
+
+# What is removed when the script ends however it ends: a Qt build's work folder, a Qt folder
+# that did not finish.
+leftovers=()
+remove_leftovers() { [[ ${#leftovers[@]} -eq 0 ]] || rm -rf "${leftovers[@]}"; }
+# Keeps $1 after all: it is no leftover.
+keep() {
+  local kept=() path
+  for path in "${leftovers[@]}"; do [[ $path == "$1" ]] || kept+=("$path"); done
+  leftovers=("${kept[@]}")
+}
+trap remove_leftovers EXIT
 
 # The host's Qt version (Debian's qt6-base-dev-tools): the Windows Qt must be the same, since it
 # is built and used with the host's moc, rcc and uic.
@@ -66,10 +90,12 @@ ready_options() {
     awk '$0 == "-prefix" { skip = 1; next } skip { skip = 0; next } { print }' | xargs
 }
 
-# Unpacks the ready build into $1 if it is there, intact and of the key asked for.
-take_ready_build() {
-  local target=$1 version=$2 archive
-  archive=$ready/qt-$version-mingw-w64-static.tar.xz
+ready_archive() { echo "$ready/qt-$1-mingw-w64-static.tar.xz"; }
+
+# Whether the ready build is there, intact and of the key asked for, for Qt version $1.
+ready_build_fits() {
+  local archive
+  archive=$(ready_archive "$1")
   [[ -f $archive && -f $ready/README.md ]] || return 1
   if [[ $(ready_options "$ready/README.md") != "${qt_options[*]}" ]]; then
     log "the ready Qt in $ready was configured otherwise: building Qt instead"
@@ -77,11 +103,16 @@ take_ready_build() {
   fi
   (cd "$ready" && sha256sum --quiet -c "$(basename "$archive").sha256") ||
     { log "the ready Qt in $ready does not match its checksum: building Qt instead"; return 1; }
+}
+
+# Unpacks the ready build of Qt version $2 into $1.
+unpack_ready_build() {
+  local target=$1 version=$2 unpack=$1.unpacking
   log "unpacking the ready Qt $version from $ready"
-  local unpack=$target.unpacking
   rm -rf "$unpack" && mkdir -p "$unpack"
-  tar -xJf "$archive" -C "$unpack"
-  mv "$unpack"/* "$target" && rmdir "$unpack"
+  leftovers+=("$unpack")
+  tar -xJf "$(ready_archive "$version")" -C "$unpack"
+  mv "$unpack"/* "$target"
 }
 
 # Sources of Debian's own packages, as apt-get source wants them: the system's Debian entries
@@ -108,22 +139,34 @@ write_source_list() {
   done
 }
 
-# Builds Qt from Debian's qt6-base source of the host's version into $1.
-build_qt() {
-  local target=$1 version=$2
-  # Not local: the trap reads it when the subshell of qt=$(qt_for_windows) ends.
-  work=$(mktemp -d "${cache}/build.XXXXXX")
-  trap 'rm -rf "$work"' EXIT
-  log "building Qt $version for Windows from Debian's qt6-base source in $work (tens of minutes)"
-  mkdir -p "$work/apt/lists/partial" "$work/apt/parts"
+# Downloads Debian's qt6-base source of version $2 into $1/download, with lists of its own (apt's
+# own lists and locks are not touched, so nothing waits for them).
+download_qt_source() {
+  local work=$1 debian_version=$2
+  mkdir -p "$work/apt/lists/partial" "$work/apt/parts" "$work/download"
   write_source_list "$work/apt/parts/debian-source.list"
   local apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/parts"
     -o "Dir::State::Lists=$work/apt/lists" -o "Debug::NoLocking=1")
   apt-get -qq "${apt_options[@]}" update
-  local debian_version
+  (cd "$work/download" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$debian_version")
+}
+
+# Builds Qt from Debian's qt6-base source of the host's version into $1.
+build_qt() {
+  local target=$1 version=$2 work
+  work=$(mktemp -d "${cache}/build.XXXXXX")
+  leftovers+=("$work")
+  log "building Qt $version for Windows from Debian's qt6-base source in $work (tens of minutes)"
+  local debian_version sources
   debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
-  (cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$debian_version")
-  tar -xJf "$work"/qt6-base_*.orig.tar.xz -C "$work"
+  # Kept in the cache: a build that failed is made again without downloading the source again.
+  sources=$cache/sources/qt6-base-${debian_version#*:}
+  if ! compgen -G "$sources/qt6-base_*.orig.tar.xz" >/dev/null; then
+    download_qt_source "$work" "$debian_version"
+    mkdir -p "$sources"
+    mv "$work/download"/qt6-base_* "$sources/"
+  fi
+  tar -xJf "$sources"/qt6-base_*.orig.tar.xz -C "$work"
   local qt_source
   qt_source=$(find "$work" -maxdepth 1 -type d -name 'qtbase-*' | head -n 1)
 
@@ -143,31 +186,81 @@ TOOLCHAIN
   local options=("${qt_options[@]//<prefix>/$target}")
   mkdir "$work/build"
   (cd "$work/build" && "$qt_source/configure" -prefix "$target" "${options[@]}")
-  cmake --build "$work/build" --parallel "$jobs"
-  cmake --install "$work/build"
+  # The log stays in the cache, for a build that failed.
+  with_progress "$cache/qt-build.log" cmake --build "$work/build" --parallel "$jobs"
+  cmake --install "$work/build" >/dev/null
 }
 
-# Prints the folder of a Qt for Windows of the host's version and our options, made if need be.
+# Runs the command after $1 with its output in the file $1, printing the build's last step count
+# every minute; on a failure the end of that output, and the command's status.
+with_progress() {
+  local output=$1 pid status=0 ticks=0
+  shift
+  "$@" >"$output" 2>&1 &
+  pid=$!
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 1
+    if ((++ticks % 60 == 0)); then
+      log "building Qt: step $(grep -o '^\[[0-9]*/[0-9]*\]' "$output" | tail -n 1 | tr -d '[]' |
+        sed 's|/| of |') ($((ticks / 60)) min)"
+    fi
+  done
+  wait "$pid" || status=$?
+  if ((status != 0)); then
+    tail -n 40 "$output" >&2
+    log "the Qt build failed (status $status); its whole output was $output"
+  fi
+  return "$status"
+}
+
+# Waits until no other run of this script uses the cache folder, and keeps it until Qt is there.
+lock_cache() {
+  mkdir -p "$cache"
+  exec {cache_lock}>"$cache/.lock"
+  if ! flock -n "$cache_lock"; then
+    log "another scripts/windows.sh is getting Qt into $cache: waiting for it"
+    flock "$cache_lock"
+  fi
+}
+
+# Sets qt to the folder of a Qt for Windows of the host's version and our options, made if need
+# be. Not run in a command substitution: there a failed step would not stop the script.
 qt_for_windows() {
-  local version name target
+  local version name target key
   version=$(host_qt_version)
   name=$(key_name "$version" "${qt_options[@]}")
+  key=$(key_text "$version" "${qt_options[@]}")
   target=$cache/$name
-  if [[ -f $target/fiztest-qt-key ]] &&
-    [[ $(<"$target/fiztest-qt-key") == "$(key_text "$version" "${qt_options[@]}")" ]]; then
-    echo "$target"
+  qt=$target
+  lock_cache
+  if [[ -f $target/fiztest-qt-key && $(<"$target/fiztest-qt-key") == "$key" ]]; then
     return
   fi
-  mkdir -p "$cache"
   rm -rf "$target"
-  # What they print goes to the terminal, not into the folder's name.
-  take_ready_build "$target" "$version" >&2 || build_qt "$target" "$version" >&2
-  key_text "$version" "${qt_options[@]}" >"$target/fiztest-qt-key"
-  echo "$target"
+  leftovers+=("$target")
+  if ready_build_fits "$version"; then
+    unpack_ready_build "$target" "$version"
+  else
+    build_qt "$target" "$version"
+  fi
+  # Last, and whole or not at all: only now is the folder a cached Qt.
+  echo "$key" >"$target/fiztest-qt-key.new"
+  mv "$target/fiztest-qt-key.new" "$target/fiztest-qt-key"
+  keep "$target"
 }
 
+if $ready_wanted; then
+  basename "$(ready_archive "$(host_qt_version)")"
+  echo "${qt_options[*]}"
+  exit 0
+fi
 scripts/install-deps.sh --windows
-qt=$(qt_for_windows)
+qt_for_windows
+exec {cache_lock}>&-
+if $qt_only; then
+  echo "$qt"
+  exit 0
+fi
 log "Qt for Windows: $qt"
 "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_WERROR=ON \
   -DBUILD_TESTING="$($run_tests && echo ON || echo OFF)"

@@ -9,7 +9,6 @@ set -euo pipefail
 
 readonly program=${1:?usage: $0 FIZTEST.EXE OUTPUT-FOLDER}
 output=$(realpath "${2:?usage: $0 FIZTEST.EXE OUTPUT-FOLDER}")
-wait_seconds=20
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/x11/x11_session.sh"
 export WINEPREFIX=$work/wineprefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='

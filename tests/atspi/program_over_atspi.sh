@@ -23,16 +23,11 @@ readonly skipped=77
 # Debian's python3 with its gi bindings, whatever python3 comes first on the caller's PATH.
 readonly python=/usr/bin/python3
 readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
+# shellcheck source=tests/support/wait.sh
+source "$here/../support/wait.sh"
 
-# Runs the command until it succeeds; false when it has not within 30 s (a loaded machine starts
-# a window manager slowly).
-eventually() {
-    local deadline=$((SECONDS + 30))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+# Xvfb has either written its display number to the file $1 or given up.
+server_settled() { [[ -s $1 ]] || ! kill -0 "$2" 2>/dev/null; }
 
 x_answers() { xprop -root >/dev/null 2>&1; }
 
@@ -63,7 +58,7 @@ start_openbox() {
         setsid openbox --sm-disable >>"$log" 2>&1 &
         pid=$!
         session_pids+=("$pid")
-        deadline=$((SECONDS + 30))
+        deadline=$((SECONDS + wait_seconds))
         while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
             wm_running && return 0
             sleep 0.1
@@ -92,11 +87,10 @@ in_session() {
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     session_pids+=("$xvfb_pid")
-    for _ in $(seq 50); do
-        [[ -s $work/display ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    if ! eventually server_settled "$work/display" "$xvfb_pid"; then
+        echo "FAIL Xvfb has not started within $wait_seconds s"
+        return 1
+    fi
     if [[ ! -s $work/display ]]; then
         echo "SKIP Xvfb could not start here"
         return "$skipped"
@@ -130,9 +124,9 @@ in_session() {
         export ORCA_SPEECH_LOG=$work/speech.log
         orca --user-prefs "$work/orca-prefs" >"$work/orca.log" 2>&1 &
         session_pids+=($!)
-        timeout -s ABRT 300 "$python" -X faulthandler -u "$here/speech_under_orca.py" &
+        timeout -s ABRT $((300 * wait_factor)) "$python" -X faulthandler -u "$here/speech_under_orca.py" &
     else
-        timeout -s ABRT 100 "$python" -X faulthandler -u "$here/screen_reader_view.py" &
+        timeout -s ABRT $((100 * wait_factor)) "$python" -X faulthandler -u "$here/screen_reader_view.py" &
     fi
     checker_pid=$!
     session_pids+=("$checker_pid")
@@ -164,8 +158,9 @@ main() {
     mkdir -m 700 "$work/runtime"
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
     export LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
-    export -f in_session end_session start_openbox show_logs eventually x_answers wm_running accessibility_bus_running
-    export orca program screen_size here skipped python bus_launcher
+    export -f in_session end_session start_openbox show_logs eventually server_settled x_answers \
+        wm_running accessibility_bus_running
+    export orca program screen_size here skipped python bus_launcher wait_seconds wait_factor
     dbus-run-session -- bash -c 'in_session "$1"' _ "$work" || status=$?
     exit "$status"
 }

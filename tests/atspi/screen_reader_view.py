@@ -20,8 +20,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
-
-WAIT_SECONDS = 10
+from waiting import WAIT_SECONDS  # noqa: E402
 
 TABLE_FILE = pathlib.Path(__file__).resolve().parent.parent / "support" / "screen_reader_view.tsv"
 

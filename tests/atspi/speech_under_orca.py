@@ -15,11 +15,12 @@ import subprocess
 import sys
 import time
 
+from waiting import WAIT_SECONDS
+
 SPEECH_LOG = os.environ["ORCA_SPEECH_LOG"]
 # Orca says each key pressed; what it says of the program is the rest.
 KEY_ECHO = {"tab", "space", "return", "shift", "enter"}
 QUIET_SECONDS = 0.8  # Orca is done with a key once it has been silent this long
-WAIT_SECONDS = 10
 
 
 def fail(message):
@@ -67,7 +68,7 @@ def settle(first):
 def press(key=None, text=None):
     first = len(utterances())
     if text is not None:
-        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, timeout=30)
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, timeout=WAIT_SECONDS)
     else:
         subprocess.run(["xdotool", "key", key], check=True, timeout=WAIT_SECONDS)
     said = settle(first)
@@ -195,7 +196,8 @@ def part_a():
 
 
 def main():
-    deadline = time.monotonic() + 60
+    # Orca starts slower than anything else here.
+    deadline = time.monotonic() + 2 * WAIT_SECONDS
     while "Screen reader on." not in utterances():
         if time.monotonic() > deadline:
             fail("Orca does not start")

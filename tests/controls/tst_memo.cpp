@@ -205,7 +205,7 @@ void MemoTest::neverScrolls()
     memo.resize(120, 40);
     memo.setLines(lines);
     memo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QVERIFY(testing_support::waitForWindowExposed(&memo));
 
     QVERIFY(!memo.verticalScrollBar()->isVisible());
     QVERIFY(!memo.horizontalScrollBar()->isVisible());
@@ -241,7 +241,7 @@ void MemoTest::backgroundIsSystemWindowColour()
         memo.setPalette(own);
     }
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     const QImage shown = memo.grab().toImage();
     QCOMPARE(shown.pixelColor(memo.rect().center()),
@@ -270,7 +270,7 @@ void MemoTest::tabMovesFocusOn()
     after.move(0, 100);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
 
     memo.setFocus();
     QTest::keyClick(&memo, Qt::Key_Tab);
@@ -306,7 +306,7 @@ void MemoTest::editableMemoTakesDroppedText()
     QFETCH(QString, dropped);
     OneLineMemo box;
     box.memo.setPlainText(text);
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(testing_support::waitForWindowExposed(&box.window));
     // The learner has gone to the end of the text, so the box shows its last line.
     box.memo.setFocus();
     QTest::keyClick(&box.memo, Qt::Key_End, Qt::ControlModifier);
@@ -330,7 +330,7 @@ void MemoTest::readOnlyMemoRefusesDrops()
     const QStringList question{QStringLiteral("1.В каком состоянии находится вещество")};
     box.memo.setLines(question);
     box.memo.setReadOnly(true);
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(testing_support::waitForWindowExposed(&box.window));
 
     QVERIFY(!dropText(box.memo, QStringLiteral("чужой текст"), {2, 3}));
     QCOMPARE(box.memo.lines(), question);
@@ -348,7 +348,7 @@ void MemoTest::focusedShowsCaret()
     QFETCH(bool, readOnly);
     const FlashTime steady(0); // so that every picture of the focused memo shows the caret
     FocusFixture f(readOnly);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing_support::waitForWindowActive(&f.window));
 
     // The caret goes behind the text, where only background lies without it.
     f.memo.setFocus();
@@ -378,7 +378,7 @@ void MemoTest::focusedIsFramed()
 {
     QFETCH(bool, readOnly);
     FocusFixture f(readOnly);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing_support::waitForWindowActive(&f.window));
     const int border = f.memo.frameWidth();
 
     f.memo.setFocus(Qt::TabFocusReason);
@@ -395,7 +395,7 @@ void MemoTest::readOnlyCaretBlinks()
 {
     const FlashTime blinking(200);
     FocusFixture f(true);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(testing_support::waitForWindowActive(&f.window));
     f.memo.setFocus();
     QTest::keyClick(&f.memo, Qt::Key_End);
 
@@ -445,7 +445,7 @@ void MemoTest::readOnlySelectsWithKeyboard()
     memo.setLines(lines);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
     memo.setFocus();
 
     QTest::keyClick(&memo, Qt::Key_Right);
@@ -474,7 +474,7 @@ void MemoTest::pasteIsCutToTheMemosLength()
     OneLineMemo box;
     const QString question = QStringLiteral("7.Внутренню энергию можно изменить");
     box.memo.setPlainText(question);
-    QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+    QVERIFY(testing_support::waitForWindowExposed(&box.window));
     box.memo.setFocus();
 
     // 10 MB at the end of the question: the memo keeps as much of it as its length leaves room for.

@@ -2,6 +2,7 @@
 #include "controls/opaque_label.h"
 #include "forms/design_fonts.h"
 #include "look/application_look.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -103,7 +104,7 @@ void OpaqueLabelTest::fitsItsText()
     label.setText(QStringLiteral("xx"));
     if (whileShown) {
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(testing_support::waitForWindowExposed(&window));
     }
     setText(label, setting, text);
     if (!whileShown)
@@ -165,7 +166,7 @@ void OpaqueLabelTest::keepsTheHeightItWasGiven()
     label.setText(QStringLiteral("вввв"));
     label.setFont(font);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     const int expected = std::max(givenHeight, textHeight);
     QCOMPARE(label.pos(), QPoint(0, 448));
@@ -215,7 +216,7 @@ void OpaqueLabelTest::coversWhatLiesUnder()
     if (colourOfItsOwn)
         setWindowColour(label, olive);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     // The label's corners lie outside its letters.
     const QImage shown = window.grab().toImage();

@@ -2,6 +2,7 @@
 #include "controls/picture_box.h"
 #include "controls/picture_fit.h"
 #include "look/application_look.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QImage>
@@ -171,7 +172,7 @@ void PictureFitTest::drawsAtTopLeftOnly()
 
     PictureScene scene(box);
     scene.show(twoColourPicture(picture));
-    QVERIFY(QTest::qWaitForWindowExposed(scene.box().window()));
+    QVERIFY(testing_support::waitForWindowExposed(scene.box().window()));
 
     QCOMPARE(scene.box().pictureRect(), QRect(QPoint(0, 0), drawn));
     QCOMPARE(scene.colourAt({2, 2}), leftColour);
@@ -187,7 +188,7 @@ void PictureFitTest::refitsWhenResized()
 {
     PictureScene scene(QSize(150, 150));
     scene.show(twoColourPicture(QSize(200, 100)));
-    QVERIFY(QTest::qWaitForWindowExposed(scene.box().window()));
+    QVERIFY(testing_support::waitForWindowExposed(scene.box().window()));
 
     scene.box().resize(60, 150);
     QCOMPARE(scene.box().pictureRect(), QRect(0, 0, 60, 30));
@@ -200,7 +201,7 @@ void PictureFitTest::showsANewSource()
     // The new picture is drawn at the size of the old one: the box must not keep the old copy.
     PictureScene scene(QSize(150, 150));
     scene.show(twoColourPicture(QSize(200, 100)));
-    QVERIFY(QTest::qWaitForWindowExposed(scene.box().window()));
+    QVERIFY(testing_support::waitForWindowExposed(scene.box().window()));
     QCOMPARE(scene.colourAt({2, 2}), leftColour);
 
     scene.show(twoColourPicture(QSize(200, 100), rightColour, leftColour));
@@ -232,7 +233,7 @@ void PictureFitTest::drawsNothingWithoutPicture()
     }
     PictureScene scene(QSize(50, 40));
     scene.box().setSource(source);
-    QVERIFY(QTest::qWaitForWindowExposed(scene.box().window()));
+    QVERIFY(testing_support::waitForWindowExposed(scene.box().window()));
     QCOMPARE(scene.box().storedSize(), QSize(0, 0));
     QVERIFY(scene.box().pictureRect().isEmpty());
     QCOMPARE(scene.colourAt({0, 0}), underColour);

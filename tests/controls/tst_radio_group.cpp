@@ -3,6 +3,7 @@
 #include "controls/radio_group.h"
 #include "forms/design_fonts.h"
 #include "look/application_look.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -64,7 +65,7 @@ void RadioGroupTest::itemsSpreadInOneColumn()
     font.setBold(true);
     group.setFont(font);
     group.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QVERIFY(testing_support::waitForWindowExposed(&group));
 
     QCOMPARE(group.items(), items);
     const int titleLine = group.fontMetrics().height();
@@ -94,7 +95,7 @@ void RadioGroupTest::itemIndexFollowsClicks()
     group.resize(145, 145);
     group.setItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     group.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QVERIFY(testing_support::waitForWindowExposed(&group));
     QSignalSpy changes(&group, &controls::RadioGroup::itemIndexChanged);
 
     QCOMPARE(group.itemIndex(), -1);
@@ -133,7 +134,7 @@ void RadioGroupTest::groupsOnOneParentAreIndependent()
     controls::RadioButton no(QStringLiteral("Нет"), &window);
     no.setGeometry(200, 30, 100, 20);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     QTest::mouseClick(first.button(1), Qt::LeftButton);
     QTest::mouseClick(second.button(0), Qt::LeftButton);
@@ -165,7 +166,7 @@ void RadioGroupTest::tabReachesEveryGroup()
     no.setGeometry(200, 30, 100, 20);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
 
     QTest::mouseClick(group.button(1), Qt::LeftButton);
     QTest::mouseClick(&yes, Qt::LeftButton);
@@ -203,7 +204,7 @@ void RadioGroupTest::uncheckingFromCode()
     controls::RadioButton no(QStringLiteral("Нет"), &window);
     no.setGeometry(0, 30, 100, 20);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     setChecked(yes, true);
     setChecked(no, true);
@@ -241,7 +242,7 @@ void RadioGroupTest::showsWindowBackgroundInsideFrame()
     group.setGeometry(10, 10, 145, 105);
     group.setItems({QStringLiteral("1"), QStringLiteral("2")});
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     const QImage shown = window.grab().toImage();
     const QRect box = group.geometry();
@@ -276,7 +277,7 @@ void RadioGroupTest::coversControlCreatedBeforeIt()
     group.setGeometry(30, 20, 145, 145);
     group.setItems({QStringLiteral("1"), QStringLiteral("2")});
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     const QImage shown = window.grab().toImage();
     const QRect overlap = group.geometry() & earlier.geometry();

@@ -4,6 +4,7 @@
 #include "forms/design_fonts.h"
 #include "look/application_look.h"
 #include "scoring/score.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QImage>
@@ -87,7 +88,7 @@ public:
         m_window.show();
     }
 
-    bool ready() { return QTest::qWaitForWindowExposed(&m_window); }
+    bool ready() { return testing_support::waitForWindowExposed(&m_window); }
     controls::ScoreBox &box() { return m_box; }
     QLineEdit &wide() { return m_wide; }
 

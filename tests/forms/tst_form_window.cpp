@@ -75,7 +75,7 @@ int designedPixels(int pixels, const QWidget &widget)
 bool showActive(forms::FormWindow &window)
 {
     window.showAndActivate();
-    return QTest::qWaitForWindowActive(&window);
+    return testing_support::waitForWindowActive(&window);
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void FormWindowTest::systemBackground()
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
     TestWindow window(QStringLiteral("menu"), {name, 0});
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
     QCOMPARE(window.grab().toImage().pixelColor(clientSize.width() - 5, clientSize.height() - 5),
              colour);
 }
@@ -209,7 +209,7 @@ void FormWindowTest::showAndActivateRestores()
     QVERIFY(showActive(menu));
 
     window.showAndActivate();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
     QVERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());
 }

@@ -93,9 +93,9 @@ void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
     ButtonWindow owner(QStringLiteral("owner"), {100, 100});
     ButtonWindow other(QStringLiteral("other"), {400, 100});
     showActive(other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(testing_support::waitForWindowActive(&other));
     showActive(owner);
-    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QVERIFY(testing_support::waitForWindowActive(&owner));
 
     // Without the message, such a click reaches the other window's button.
     QSignalSpy otherClicks(&other.button(), &QPushButton::clicked);
@@ -107,7 +107,7 @@ void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow()
     owner.button().setFocus();
     QWidget &active = ownerActive ? static_cast<QWidget &>(owner) : other;
     active.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&active));
+    QVERIFY(testing_support::waitForWindowActive(&active));
 
     SeenMessage seen;
     testing_support::whenModalAppears([&](QWidget *dialog) {
@@ -146,7 +146,7 @@ void InvalidAnswerMessageTest::showsTheSameBoxEachTime()
     // as the program runs.
     ButtonWindow owner(QStringLiteral("owner"), {100, 100});
     showActive(owner);
-    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QVERIFY(testing_support::waitForWindowActive(&owner));
     forms::InvalidAnswerMessage invalidAnswer(&owner);
     QList<QPointer<QMessageBox>> shown;
     QList<qint64> palettes;

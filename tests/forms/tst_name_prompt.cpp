@@ -5,6 +5,7 @@
 #include "tests/support/input.h"
 #include "tests/support/modal.h"
 #include "tests/support/offscreen_screens.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,7 +51,7 @@ enum class Finish {
 // instead, so that the row fails on its result.
 void pressAfterTabs(QWidget *dialog, int presses, Qt::Key key)
 {
-    if (!QTest::qWaitForWindowActive(dialog)) {
+    if (!testing_support::waitForWindowActive(dialog)) {
         dialog->close();
         return;
     }
@@ -281,7 +282,7 @@ void NamePromptTest::centredAnewOnResizedScreen()
     testing_support::whenModalAppears([&](QWidget *dialog) {
         centreBefore = dialog->frameGeometry().center();
         testing_support::setOffscreenScreens({{screenName, QRect(0, 0, 800, 600), 96}});
-        (void)QTest::qWaitFor([dialog] {
+        (void)testing_support::waitFor([dialog] {
             return (dialog->frameGeometry().center() - QPoint(399, 299)).manhattanLength() <= 2;
         });
         centreAfter = dialog->frameGeometry().center();

@@ -232,7 +232,7 @@ void ScreenFitTest::windowThatFitsIsUntouched()
     const QSize designed(300, 200);
     TestWindow window(designedAt, designed);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
     QVERIFY(!window.scrollArea());
     QVERIFY(!window.findChild<QScrollArea *>());
     QCOMPARE(window.bottom().parentWidget(), &window);
@@ -245,7 +245,7 @@ void ScreenFitTest::tallWindowScrollsInsideTheScreen()
     const QSize designed(300, availableArea().height() + 200);
     TestWindow window(QPoint(100, 50), designed);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
     // The frame the platform gives is known now; the window is placed by it.
     WAIT_VERIFY(availableArea().contains(window.frameGeometry()));
     QCOMPARE(window.frameGeometry().left(), 100);
@@ -265,7 +265,7 @@ void ScreenFitTest::controlsKeepNamesOrderAndVisibility()
 {
     TestWindow window(QPoint(100, 50), QSize(300, availableArea().height() + 200));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
     const QWidget *canvas = window.scrollArea()->widget();
 
     for (const char *name : {"bottom", "top", "list", "hidden", "under", "over"}) {
@@ -292,7 +292,7 @@ void ScreenFitTest::focusBringsControlIntoView()
 {
     TestWindow window(QPoint(100, 50), QSize(300, 2 * availableArea().height()));
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
     const QScrollArea &area = *window.scrollArea();
     window.top().setFocus();
     WAIT_VERIFY(window.top().hasFocus());
@@ -314,7 +314,7 @@ void ScreenFitTest::wheelOverUnfocusedListScrollsTheWindow()
 {
     TestWindow window(QPoint(100, 50), QSize(300, 2 * availableArea().height()));
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
     window.top().setFocus();
     WAIT_VERIFY(window.top().hasFocus());
     const QScrollBar &bar = *window.scrollArea()->verticalScrollBar();
@@ -344,7 +344,7 @@ void ScreenFitTest::refitsWhenTheScreenChanges()
     QVERIFY(testing_support::setOffscreenScreens({firstScreen({1280, 1024})}));
     TestWindow window(partAAt, partA);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
     WAIT_VERIFY(asDesigned(window, partAAt, partA));
     window.top().setFocus();
     window.bottom().setFocus();
@@ -371,7 +371,7 @@ void ScreenFitTest::fitsTheScreenItIsMovedTo()
     QCOMPARE(QGuiApplication::screens().size(), 2);
     TestWindow window(partAAt, partA);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
     WAIT_VERIFY(asDesigned(window, partAAt, partA));
 
     QScreen *projector = QGuiApplication::screens().at(1);

@@ -12,6 +12,7 @@
 #include "controls/radio_group.h"
 #include "look/application_look.h"
 #include "tests/support/contrast.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -162,7 +163,7 @@ void OutlineStyleTest::outlineStandsOutAgainstWhite()
     control->setGeometry(QRect(QPoint(10, 10), size));
     window.show();
     focusElsewhere->setFocus();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     const QImage shown = control->grab().toImage();
     const QColor outline = darkest(shown);
@@ -182,7 +183,7 @@ void OutlineStyleTest::sunkenFrameStandsOutOnEverySide()
     auto *memo = new controls::Memo(&window);
     memo->setGeometry(10, 10, 273, 25);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(testing_support::waitForWindowExposed(&window));
 
     const QImage shown = memo->grab().toImage();
     const int border = memo->frameWidth();
@@ -270,7 +271,7 @@ void OutlineStyleTest::focusIsSeen()
     QWidget *control = make(&window);
     control->setGeometry(QRect(QPoint(10, 10), designSize * scale));
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
 
     focusElsewhere->setFocus(Qt::TabFocusReason);
     FocusMark mark;

@@ -1,4 +1,5 @@
 #include "tests/support/modal.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -8,11 +9,11 @@
 
 namespace testing_support {
 
-void whenModalAppears(std::function<void(QWidget *dialog)> action, int timeoutMs)
+void whenModalAppears(std::function<void(QWidget *dialog)> action)
 {
     auto *poll = new QTimer(qApp);
     poll->setInterval(10);
-    auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
+    auto deadline = std::make_shared<QDeadlineTimer>(waitBoundMilliseconds());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, action = std::move(action)] {
         QWidget *dialog = QApplication::activeModalWidget();
         if (dialog && dialog->isVisible()) {

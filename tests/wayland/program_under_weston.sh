@@ -40,7 +40,7 @@ start_weston() {
         --width="$screen_width" --height="$screen_height" --socket="$socket" --idle-time=0 \
         --config="$work/weston.ini" >"$weston_log" 2>&1 &
     process_groups+=($!)
-    local deadline=$((SECONDS + 30))
+    local deadline=$((SECONDS + wait_seconds))
     until [[ -S $work/runtime/$socket ]] && xdotool search --class '^Weston Compositor$' >/dev/null; do
         ((SECONDS < deadline)) || skip "weston does not start here: $(tail -n 3 "$weston_log")"
         kill -0 "${process_groups[-1]}" 2>/dev/null ||

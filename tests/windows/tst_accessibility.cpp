@@ -3,6 +3,7 @@
 // what the windows and their pictures are.
 #include "controls/completing_combo_box.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QAccessible>
@@ -414,7 +415,7 @@ void AccessibilityTest::nothingNamelessToStopOn()
     if (window != Window::Menu)
         program().open(window);
     QWidget &form = program().window(window);
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(testing_support::waitForWindowExposed(&form));
     QStringList nameless;
     std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *iface) {
         for (int i = 0; i < iface->childCount(); ++i) {
@@ -474,7 +475,7 @@ void AccessibilityTest::windowsAreFramesWithoutDecoration()
     if (window != Window::Menu)
         program().open(window);
     QWidget &form = program().window(window);
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(testing_support::waitForWindowExposed(&form));
     QAccessibleInterface *iface = accessible(&form);
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), title);

@@ -7,6 +7,7 @@
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QApplication>
@@ -95,12 +96,12 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
     QWidget &menu = p.menu();
     QWidget &partA = p.partA();
     QWidget &partB = p.partB();
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QVERIFY(testing_support::waitForWindowActive(&menu));
 
     // Part A, every answer right.
     QVERIFY(tabTo(control<QWidget>(menu, "Button1")));
     pressButton();
-    QVERIFY(QTest::qWaitForWindowActive(&partA));
+    QVERIFY(testing_support::waitForWindowActive(&partA));
     const auto group = [&](const char *name) { return control<controls::RadioGroup>(partA, name); };
 
     QVERIFY(tabTo(group("RadioGroup1")->button(0)));
@@ -140,12 +141,12 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
     QVERIFY(tabTo(control<QWidget>(partA, "Button2")));
     pressButton();
     QVERIFY(partA.isHidden());
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QVERIFY(testing_support::waitForWindowActive(&menu));
 
     // Part B, every answer right.
     QVERIFY(tabTo(control<QWidget>(menu, "Button2")));
     pressButton();
-    QVERIFY(QTest::qWaitForWindowActive(&partB));
+    QVERIFY(testing_support::waitForWindowActive(&partB));
     QVERIFY(tabTo(control<QWidget>(partB, "Edit1")));
     typeIntoFocus(QStringLiteral("659"));
     QVERIFY(tabTo(control<QWidget>(partB, "Edit2")));
@@ -159,7 +160,7 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
     QVERIFY(tabTo(control<QWidget>(partB, "Button3")));
     pressButton();
     QVERIFY(partB.isHidden());
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QVERIFY(testing_support::waitForWindowActive(&menu));
 }
 
 void KeyboardTest::everyTabStopShowsTheFocus_data()
@@ -185,7 +186,7 @@ void KeyboardTest::everyTabStopShowsTheFocus()
     if (window != Window::Menu)
         p.open(window);
     QWidget &shown = p.window(window);
-    QVERIFY(QTest::qWaitForWindowActive(&shown));
+    QVERIFY(testing_support::waitForWindowActive(&shown));
 
     QWidget *first = QApplication::focusWidget();
     QVERIFY(first && first->window() == &shown);

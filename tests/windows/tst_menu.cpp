@@ -5,6 +5,7 @@
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ void MenuTest::greetingGrowsWithALongName()
 void MenuTest::firstScreen()
 {
     const Program &program = this->program();
-    QVERIFY(QTest::qWaitForWindowActive(&program.menu()));
+    QVERIFY(testing_support::waitForWindowActive(&program.menu()));
     auto *introduction = automation::MenuControls(program.menu()).introduction;
     QVERIFY(introduction->isVisible());
     QCOMPARE(QApplication::focusWidget(), introduction);
@@ -100,14 +101,14 @@ void MenuTest::openingTwiceShowsTheSameWindow()
     QCOMPARE(testWindow == Window::PartA ? static_cast<QWidget *>(Form1) : Forma2, &window);
 
     program.open(testWindow);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
     auto *answerBox = control<QLineEdit>(window, "Edit1");
     typeText(answerBox, QStringLiteral("123"));
 
     program.menu().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program.menu()));
+    QVERIFY(testing_support::waitForWindowActive(&program.menu()));
     program.open(testWindow);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(testing_support::waitForWindowActive(&window));
 
     QVERIFY(window.isVisible());
     QCOMPARE(answerBox->text(), QStringLiteral("123"));

@@ -19,8 +19,6 @@ using namespace windows_testing;
 
 namespace {
 
-constexpr int loopGuardMs = 5000;
-
 // How the learner leaves the menu.
 enum class Leaving { ExitButton, WindowManagerClose };
 
@@ -77,10 +75,10 @@ void ProgramTest::leavingTheMenuEndsTheEventLoop()
         stillRunning = true;
         QCoreApplication::exit(1);
     });
-    guard.start(loopGuardMs);
+    guard.start(testing_support::waitBoundMilliseconds());
 
     const int exitCode = QApplication::exec();
-    QVERIFY2(!stillRunning, "the event loop was still running 5 s later");
+    QVERIFY2(!stillRunning, "the event loop still runs after the longest wait");
     QCOMPARE(exitCode, 0);
     // The program ends by leaving its loop; the close request itself is refused.
     QVERIFY(menu.isVisible());
@@ -130,7 +128,7 @@ void ProgramTest::frame()
     program.open(Window::PartA);
     program.open(Window::PartB);
     QWidget &shown = program.window(window);
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(testing_support::waitForWindowExposed(&shown));
 
     QCOMPARE(shown.windowTitle(), caption);
     QCOMPARE(shown.size(), clientSize);
@@ -162,7 +160,7 @@ void ProgramTest::windowManagerCannotResize()
     if (window != Window::Menu)
         program.open(window);
     QWidget &shown = program.window(window);
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(testing_support::waitForWindowExposed(&shown));
     const QRect designed = shown.geometry();
 
     shown.windowHandle()->setWindowState(state);
@@ -229,7 +227,7 @@ void ProgramTest::tabOrder()
     if (window != Window::Menu)
         program.open(window);
     QWidget &form = program.window(window);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(testing_support::waitForWindowActive(&form));
 
     // Two rounds: the first visit of a stop must not take the next round's stops away.
     const auto stopName = [](const QWidget *focus) {
@@ -250,14 +248,14 @@ void ProgramTest::backToMenuActivatesTheWindowBefore()
 {
     const Program &program = this->program();
     program.open(Window::PartA);
-    QVERIFY(QTest::qWaitForWindowActive(&program.partA()));
+    QVERIFY(testing_support::waitForWindowActive(&program.partA()));
     program.open(Window::PartB);
-    QVERIFY(QTest::qWaitForWindowActive(&program.partB()));
+    QVERIFY(testing_support::waitForWindowActive(&program.partB()));
 
     click(automation::PartBControls(program.partB()).backToMenu);
-    QVERIFY(QTest::qWaitForWindowActive(&program.partA()));
+    QVERIFY(testing_support::waitForWindowActive(&program.partA()));
     program.partA().windowHandle()->close();
-    QVERIFY(QTest::qWaitForWindowActive(&program.menu()));
+    QVERIFY(testing_support::waitForWindowActive(&program.menu()));
 }
 
 void ProgramTest::testWindowsKeepSeparateScores()

@@ -115,7 +115,7 @@ void ScreenChangeTest::windowRefitsAsTheScreenChanges()
     if (window != Window::Menu)
         program().open(window);
     QWidget &shown = program().window(window);
-    QVERIFY(QTest::qWaitForWindowActive(&shown));
+    QVERIFY(testing_support::waitForWindowActive(&shown));
     WAIT_VERIFY(asDesigned(shown, designed));
 
     QVERIFY(testing_support::setOffscreenScreens({primaryScreenSized({800, 600})}));
@@ -168,7 +168,7 @@ void ScreenChangeTest::windowIsLaidOutForTheNewResolution()
     const auto open = [&] {
         if (window != Window::Menu)
             program().open(window);
-        return QTest::qWaitForWindowExposed(&shown);
+        return testing_support::waitForWindowExposed(&shown);
     };
     if (shownDuringChange)
         QVERIFY(open());

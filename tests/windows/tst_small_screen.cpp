@@ -108,7 +108,7 @@ QWidget &SmallScreenTest::openPartA()
 {
     program().open(Window::PartA);
     QWidget &partA = program().partA();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(&partA)); }();
+    [&] { QVERIFY(testing_support::waitForWindowActive(&partA)); }();
     return partA;
 }
 
@@ -140,7 +140,7 @@ void SmallScreenTest::windowsInsideTheScreen()
     if (window != Window::Menu)
         program().open(window);
     QWidget &shown = program().window(window);
-    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(testing_support::waitForWindowExposed(&shown));
     const QRect available = shown.screen()->availableGeometry();
     const QRect designed = designedFrame(shown, position, client);
 

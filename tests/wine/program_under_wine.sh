@@ -32,8 +32,6 @@ set -euo pipefail
 readonly program=${1:?usage: $0 FIZTEST.EXE WINDOW_PROBE.EXE}
 readonly probe=${2:?usage: $0 FIZTEST.EXE WINDOW_PROBE.EXE}
 failure_screenshot=wine_failure.png
-# Wine starts slower than a native program; each wait allows for it.
-wait_seconds=20
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/x11_session.sh"
 
@@ -139,13 +137,6 @@ check_designed_window() {
     frame=$(visible_frame)
     [[ $frame == *"+$corner" ]] || fail "\"$title\"'s frame is at $frame, designed at $corner"
     pass "\"$title\": outer top-left corner at the designed $corner ($frame)"
-}
-
-# The text of the focused box, copied to the clipboard as a learner would copy it.
-focused_text() {
-    xdotool key --delay 40 ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null
 }
 
 check_prompt() {

@@ -6,6 +6,8 @@
 set -uo pipefail
 
 readonly program=${1:?usage: $0 PROGRAM}
+# shellcheck source=tests/support/wait.sh
+source "$(dirname "$0")/../support/wait.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
@@ -16,7 +18,7 @@ failed=0
 check() {
     local name=$1 status lines
     shift
-    timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u LANG \
+    timeout "$wait_seconds" env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u LANG \
         -u LC_ALL XDG_RUNTIME_DIR="$work/runtime" "$@" "$program" >"$work/out" 2>"$work/err"
     status=$?
     lines=$(wc -l <"$work/err")

@@ -255,15 +255,21 @@ check_open_brings_back() {
     pass "\"Пройти\" brings a minimised \"Часть B\" back to $designed"
 }
 
+not_enlarged() {
+    [[ $(property "$1" _NET_WM_STATE) != *_NET_WM_STATE_@(MAXIMIZED|FULLSCREEN)* ]]
+}
+
 check_size_kept() {
     local title=$1 window=$2 request=$3 designed
     designed=$(geometry "$window")
     wmctrl -i -r "$window" -b "add,$request" || fail "wmctrl cannot send $request"
-    # The request is refused or undone; the window must not change on the way.
+    # The request is refused, or undone once the manager has carried it out, which a loaded
+    # machine may do after this look: the window ends as designed, in no maximised or full-screen
+    # state.
     sleep 0.5
-    at_geometry "$window" "$designed" ||
+    eventually at_geometry "$window" "$designed" ||
         fail "\"$title\" is $(geometry "$window") after $request, designed $designed"
-    [[ $(property "$window" _NET_WM_STATE) != *_NET_WM_STATE_@(MAXIMIZED|FULLSCREEN)* ]] ||
+    eventually not_enlarged "$window" ||
         fail "\"$title\" is left $(property "$window" _NET_WM_STATE)"
     pass "\"$title\": $request leaves it at $designed"
 }

@@ -38,13 +38,6 @@ check_part_a_placement() {
     pass "\"Часть А\" fills the screen's height, ${part_a_width}x${part_a_height}+$left+$top"
 }
 
-# The text of the focused box, copied to the clipboard as a learner would copy it.
-focused_text() {
-    keys ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null
-}
-
 check_full_marks() {
     local count percent
     count=$(focused_text)

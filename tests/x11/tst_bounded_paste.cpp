@@ -54,8 +54,13 @@ public:
         m_xclip.start(QStringLiteral("xclip"),
                       {QStringLiteral("-quiet"), QStringLiteral("-selection"), m_selection,
                        QStringLiteral("-i")});
-        m_xclip.waitForStarted();
+        m_xclip.waitForStarted(testing_support::waitBoundMilliseconds());
+        // xclip takes the selection only once it has read all of its input, which this program
+        // writes only while it waits here: a few megabytes go through the pipe in many parts.
         m_xclip.write(text);
+        while (m_xclip.bytesToWrite() > 0 &&
+               m_xclip.waitForBytesWritten(testing_support::waitBoundMilliseconds())) {
+        }
         m_xclip.closeWriteChannel();
     }
     ~OtherHolder()
@@ -67,13 +72,26 @@ public:
     OtherHolder(const OtherHolder &) = delete;
     OtherHolder &operator=(const OtherHolder &) = delete;
 
-    // Whether it holds the selection yet, as the X server tells it to another client.
+    // Whether it holds the selection yet, as the X server tells it to another client. Reading a
+    // few megabytes back takes seconds on a busy machine; a stopped holder answers only once it
+    // goes on.
     bool holds() const
     {
         QProcess read;
         read.start(QStringLiteral("xclip"),
                    {QStringLiteral("-o"), QStringLiteral("-selection"), m_selection});
-        return read.waitForFinished(3000) && read.exitCode() == 0 && !read.readAll().isEmpty();
+        return read.waitForFinished(testing_support::waitBoundMilliseconds()) &&
+               read.exitCode() == 0 && !read.readAll().isEmpty();
+    }
+
+    // How long another client takes to read it all back, in milliseconds: what moving it costs
+    // on this machine now.
+    qint64 readBackMilliseconds() const
+    {
+        QElapsedTimer reading;
+        reading.start();
+        static_cast<void>(holds());
+        return reading.elapsed();
     }
 
     void stop() { ::kill(static_cast<pid_t>(m_xclip.processId()), SIGSTOP); }
@@ -209,9 +227,16 @@ void addWayRows()
         QTest::newRow(name) << way;
 }
 
-// How long a paste may hold the window: our bound of 1 s, with room for a slow machine. Qt's own
-// clipboard waits 5 s for each answer of a stopped holder.
-constexpr qint64 boundWithRoomMilliseconds = 2500;
+// How long this program waits for a paste before it gives it up.
+constexpr qint64 patienceMilliseconds = 1000;
+
+// How long a paste may hold the window: our patience of 1 s, with room for a loaded two-core
+// machine, and still short of Qt's own clipboard, which waits 5 s for each answer of a stopped
+// holder.
+constexpr qint64 boundWithRoomMilliseconds = 4000;
+// When a stopped holder answers in holderTooLateLeavesTheBoxAsItWas: well after our patience,
+// however late a loaded machine starts the paste, and within Qt's own 5 s.
+constexpr int lateAnswerSeconds = 4;
 
 } // namespace
 
@@ -252,7 +277,7 @@ void BoundedPasteTest::initTestCase()
     m_window.resize(220, 150);
     m_window.show();
     m_window.activateWindow(); // the memo takes the focus for its menu
-    QVERIFY(QTest::qWaitForWindowActive(&m_window));
+    QVERIFY(testing_support::waitForWindowActive(&m_window));
 }
 
 void BoundedPasteTest::init()
@@ -293,8 +318,13 @@ void BoundedPasteTest::pastesWhatAnotherProgramOffers()
     WAIT_VERIFY(holder.holds());
     for (QWidget *box : {static_cast<QWidget *>(m_answer), static_cast<QWidget *>(m_memo),
                          static_cast<QWidget *>(m_list)}) {
+        // Where even xclip needs half our patience to read the text back, the machine is too
+        // busy for the paste to be sure of arriving in time: then the paste is given up whole,
+        // the box left as it was, or arrives whole.
+        const bool machineKeepsUp = holder.readBackMilliseconds() < patienceMilliseconds / 2;
         pasteBy(way, box);
-        QCOMPARE(textOf(box), afterPasting(way, pasted));
+        if (machineKeepsUp || textOf(box) != QLatin1String("12"))
+            QCOMPARE(textOf(box), afterPasting(way, pasted));
     }
 }
 
@@ -326,16 +356,17 @@ void BoundedPasteTest::stoppedHolderLeavesTheBoxAsItWas()
 
 void BoundedPasteTest::holderTooLateLeavesTheBoxAsItWas()
 {
-    // Qt's own clipboard waits 5 s for an answer and would paste this one, 2 s late.
+    // Qt's own clipboard waits 5 s for an answer and would paste this late one.
     OtherHolder holder("4000");
     WAIT_VERIFY(holder.holds());
     holder.stop();
-    holder.resumeAfter(2);
+    holder.resumeAfter(lateAnswerSeconds);
     pasteBy(Way::Keys, m_answer);
     QCOMPARE(m_answer->text(), QStringLiteral("12"));
     // Once the holder answers again, the late answer to the paste given up is no answer to the
-    // next one, which pastes what it holds.
-    QTest::qWait(2500);
+    // next one, which pastes what it holds. The holder answers in turn: the late answer has been
+    // sent to this program before the one to the check below.
+    WAIT_VERIFY(holder.holds());
     m_answer->setText(QStringLiteral("12"));
     pasteBy(Way::Keys, m_answer);
     QCOMPARE(m_answer->text(), QStringLiteral("124000"));

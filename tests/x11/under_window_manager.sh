@@ -52,16 +52,18 @@ check_prompt() {
     pass "Return closes the prompt with the focus on Cancel"
 }
 
-# The picture of a rectangle of window $1 ($2,$3, $4 x $5) changes within a second and a half:
-# a caret blinking there.
+# The picture of a rectangle of window $1 ($2,$3, $4 x $5) changes: a caret blinking there.
 blinks() {
-    local first i
+    local first
     first=$(client_pixels "$@" | md5sum)
-    for ((i = 0; i < 10; ++i)); do
-        sleep 0.15
-        [[ $(client_pixels "$@" | md5sum) != "$first" ]] && return 0
-    done
-    return 1
+    eventually picture_differs "$first" "$@"
+}
+
+# The picture of the rectangle $2... is no longer the one whose checksum is $1.
+picture_differs() {
+    local first=$1
+    shift
+    [[ $(client_pixels "$@" | md5sum) != "$first" ]]
 }
 
 # The picture of that rectangle stays the same for a second and a half.

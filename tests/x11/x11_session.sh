@@ -6,8 +6,8 @@
 # $failure_screenshot and the program's output); 77 means no X server can be started here.
 
 readonly skipped=77
-# A script may allow longer, setting it before it sources this file.
-readonly wait_seconds=${wait_seconds:-5}
+# shellcheck source=tests/support/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait.sh"
 # Typed instead of a Cyrillic name: Xvfb's default keymap has no Cyrillic keys. It is long so
 # that its greeting reaches further right than the default name's would.
 readonly learner_name='Ivan Petrovich Sidorov'
@@ -64,15 +64,6 @@ skip() {
     exit "$skipped"
 }
 
-# Runs the command until it succeeds; false when it has not within wait_seconds.
-eventually() {
-    local deadline=$((SECONDS + wait_seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
 # The tools every script here needs, and those named as arguments.
 require_tools() {
     local tool
@@ -87,10 +78,11 @@ server_settled() { [[ -s $1 ]] || ! kill -0 "$2" 2>/dev/null; }
 
 # Waits for the X server $1 (its name), started with -displayfd into the file $3 and logging to
 # $4, as process $2, and makes its display the one the program and the tools use; skips where it
-# could not start.
+# could not start, fails where it still has not answered after the wait.
 use_started_display() {
     local name=$1 pid=$2 number_file=$3 log=$4
-    eventually server_settled "$number_file" "$pid" || true
+    eventually server_settled "$number_file" "$pid" ||
+        fail "$name has not started within $wait_seconds s"
     if [[ ! -s $number_file ]]; then
         tail -n 5 "$log" | sed 's/^/     | /'
         skip "$name could not start here"
@@ -154,10 +146,10 @@ XML
     esac
     launch_window_manager
     # xfwm4 takes seconds to start on a busy machine.
-    local deadline=$((SECONDS + 30)) tries=1
+    local deadline=$((SECONDS + wait_seconds)) tries=1
     until wm_manages_screen; do
         ((SECONDS < deadline)) ||
-            fail "$wm does not manage the screen within 30 s: $(tail -n 5 "$work/$wm.log")"
+            fail "$wm does not manage the screen within $wait_seconds s: $(tail -n 5 "$work/$wm.log")"
         # kwin_x11 has been seen to end at once on a busy machine, its Qt unable to load its X11
         # plugin: a manager that has ended is started once more.
         if group_ended "${process_groups[-1]}" && ((tries++ < 2)); then
@@ -353,7 +345,9 @@ expect_default_greeting() {
     local menu=$1 cause=$2
     # "Привет Ульвир." ends well left of x 200; the typed name's greeting would run on past it.
     eventually pixels 'dark > 0' "$menu" 16 128 180 24 || fail "the menu shows no greeting"
-    pixels 'dark == 0' "$menu" 200 128 60 24 || fail "the greeting carries the name typed before $cause"
+    # A menu still being laid out and painted on a busy machine may show other text there first.
+    eventually pixels 'dark == 0' "$menu" 200 128 60 24 ||
+        fail "the greeting carries the name typed before $cause"
     pass "$cause in the prompt: the menu greets the default name"
 }
 
@@ -383,6 +377,22 @@ leave_program() {
 }
 
 keys() { xdotool key --delay 40 "$@"; }
+
+# The text of the focused box, copied to the clipboard as a learner would copy it. xclip holds a
+# marker there first, so that what is read back is the copy once the program has made it, however
+# long that takes.
+focused_text() {
+    local marker="(not copied yet)"
+    printf '%s' "$marker" | xclip -selection clipboard -i
+    keys ctrl+a ctrl+c
+    eventually clipboard_differs_from "$marker" || fail "ctrl+c copies nothing within $wait_seconds s"
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+clipboard_differs_from() {
+    local text
+    text=$(xclip -o -selection clipboard 2>/dev/null) && [[ $text != "$1" ]]
+}
 
 # From the first control (the first question's text): the designed Tab order of part A, every
 # answer right. Lists are chosen with the arrow keys (Xvfb's keymap has no Cyrillic letters).
