@@ -19,9 +19,9 @@ case ${1-} in
   ;;
 esac
 scripts/install-deps.sh --tests
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DFIZTEST_WERROR=ON
-cmake --build build
-ctest --test-dir build --output-on-failure --timeout 300
+cmake --preset release
+cmake --build --preset release
+ctest --preset release
 
 $release_only && exit 0
 SECONDS=0
