@@ -1,8 +1,8 @@
 #include "app/menu.h"
+#include "app/program_set_up.h"
 #include "app/program_windows.h"
 #include "app/taskbar_title.h"
 #include "desktop/window_system.h"
-#include "look/application_look.h"
 
 #include <QApplication>
 
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(FIZTEST_APP_ID));
     // The program ends only through the menu, never because a window happens to be the last.
     QApplication::setQuitOnLastWindowClosed(false);
-    look::setUpApplicationLook(app);
+    setUpProgram(app);
 
     const ProgramWindows windows;
     windows.menu().show();

@@ -3,8 +3,7 @@
 set_target_properties(fiztest PROPERTIES WIN32_EXECUTABLE ON)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(icon_sizes 16 24 32 48 64 128 256)
-list(TRANSFORM icon_sizes PREPEND ${PROJECT_SOURCE_DIR}/assets/fiztest_ OUTPUT_VARIABLE icon_pngs)
+list(TRANSFORM FIZTEST_ICON_SIZES PREPEND ${PROJECT_SOURCE_DIR}/assets/fiztest_ OUTPUT_VARIABLE icon_pngs)
 list(TRANSFORM icon_pngs APPEND .png)
 set(icon ${CMAKE_CURRENT_BINARY_DIR}/fiztest.ico)
 add_custom_command(OUTPUT ${icon}

@@ -3,12 +3,13 @@
 // reset. Google Benchmark's table goes to standard error; the figures against their goals go to
 // standard output as rows of the table scripts/bench.sh prints. Google Benchmark's own options
 // (--benchmark_filter, --benchmark_min_time, --benchmark_repetitions) apply.
+#include "app/program_set_up.h"
 #include "automation/window_controls.h"
 #include "bench/table_row.h"
-#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_a/answer_key.h"
 #include "scoring/whole_number.h"
+#include "tests/support/right_answers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,24 +53,9 @@ void readEachInTurn(benchmark::State &state, const std::vector<std::u16string> &
     }
 }
 
-part_a::AnswerSheet rightSheet()
-{
-    part_a::AnswerSheet sheet;
-    sheet.state = 0;
-    sheet.kineticEnergy = 1;
-    sheet.ammeter = 0;
-    sheet.instruments = {2, 1, 0};
-    sheet.portraits = {2, 1, 0};
-    sheet.dielectrics = {true, false, true, false};
-    sheet.energyChanges = {true, true};
-    sheet.tension = u"4000";
-    sheet.graphs = {false, false, false, true};
-    return sheet;
-}
-
 void judgeRightSheet(benchmark::State &state)
 {
-    const part_a::AnswerSheet sheet = rightSheet();
+    const part_a::AnswerSheet sheet = right_answers::partASheet();
     for (auto _ : state)
         benchmark::DoNotOptimize(part_a::judge(sheet));
 }
@@ -116,7 +102,7 @@ enum class TimedClick { check, reset };
 void checkAndReset(benchmark::State &state, TForm1 &window, TimedClick timed)
 {
     const SheetFiller filler(window);
-    const part_a::AnswerSheet sheet = rightSheet();
+    const part_a::AnswerSheet sheet = right_answers::partASheet();
     const QLineEdit *count = filler.score().count;
     filler.fill(sheet);
     window.Button1Click();
@@ -210,7 +196,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    look::setUpApplicationLook(app);
+    setUpProgram(app);
     TForm1 window;
     window.show();
 

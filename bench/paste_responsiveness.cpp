@@ -2,9 +2,9 @@
 // longest turn of the event loop while the box keeps the focus and its caret blinks, measured on
 // the display the program would use (scripts/bench.sh gives it an Xvfb of its own). The rows of
 // the table go to standard output, the details to standard error.
+#include "app/program_set_up.h"
 #include "automation/control.h"
 #include "bench/table_row.h"
-#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 
@@ -117,7 +117,7 @@ bool measure(QWidget &window, QWidget *box, const char *where)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    look::setUpApplicationLook(app);
+    setUpProgram(app);
     TForm1 partA;
     TForma2 partB;
     using automation::control;

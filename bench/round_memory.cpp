@@ -7,10 +7,10 @@
 //
 //   round_memory [ROUNDS]    (600 unless given; the first quarter is the warm-up)
 #include "app/menu.h"
+#include "app/program_set_up.h"
 #include "app/program_windows.h"
 #include "automation/window_controls.h"
 #include "bench/table_row.h"
-#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 
@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(10, std::atoi(argv[1])) : defaultRounds;
     const int warmUp = rounds / 4;
-    look::setUpApplicationLook(app);
+    setUpProgram(app);
     QApplication::setQuitOnLastWindowClosed(false);
     dismissNextModalBox(); // the name prompt
     const ProgramWindows windows;

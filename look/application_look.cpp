@@ -1,8 +1,6 @@
 #include "look/application_look.h"
 
-#include "accessibility/accessible_interfaces.h"
 #include "assets/icon_sizes.h"
-#include "controls/bounded_paste.h"
 #include "desktop/substitute_face.h"
 #include "forms/design_fonts.h"
 #include "look/outline_style.h"
@@ -33,8 +31,6 @@ void setUpApplicationLook(QApplication &app)
     font.setPixelSize(11);
     font.setHintingPreference(desktop::designHinting());
     app.setFont(font);
-    accessibility::installAccessibleInterfaces();
-    controls::boundPastes();
 }
 
 } // namespace look

@@ -7,8 +7,7 @@ namespace look {
 
 // One look for the whole program whatever the desktop: Qt's Fusion style with its standard
 // palette and outlines that stand out (OutlineStyle), the designed font face resolved to its
-// installed substitute, what the windows tell a screen reader (installAccessibleInterfaces), pastes
-// that never keep the window waiting long (boundPastes), and the program's icon on every window.
+// installed substitute, and the program's icon on every window.
 void setUpApplicationLook(QApplication &app);
 
 // The program's icon, in every size drawn for it.

@@ -34,11 +34,11 @@ with_guarded_home() {
 }
 
 scripts/install-deps.sh --tests
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DFIZTEST_WERROR=ON
-cmake --build build
+cmake --preset release
+cmake --build --preset release
 # The tests run side by side: each has its own X server, buses, runtime folder and home, and
 # those that wait on the accessibility bus run alone.
-with_guarded_home ctest --test-dir build --output-on-failure --timeout 300 --parallel "$(nproc)"
+with_guarded_home ctest --preset release --parallel "$(nproc)"
 
 $release_only && exit 0
 SECONDS=0

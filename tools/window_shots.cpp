@@ -2,9 +2,9 @@
 //   window_shots <output-dir>
 // It runs on Qt's offscreen platform, so it needs no display.
 #include "app/menu.h"
+#include "app/program_set_up.h"
 #include "app/program_windows.h"
 #include "automation/window_controls.h"
-#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    look::setUpApplicationLook(app);
+    setUpProgram(app);
 
     bool ok = true;
     // The name prompt runs modally inside the menu's constructor; picture it, then type a name.

@@ -1,12 +1,13 @@
 // A long session: thousands of check / reset rounds across both test windows, with the answers
 // changing every round. The results must stay right and the process must not keep growing.
 #include "app/menu.h"
+#include "app/program_set_up.h"
 #include "app/program_windows.h"
 #include "automation/window_controls.h"
-#include "look/application_look.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/modal.h"
+#include "tests/support/right_answers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,8 +55,8 @@ qint64 memoryInUseKiB()
 
 struct PartBRound
 {
-    const char *heat;
-    const char *voltage;
+    const char16_t *heat;
+    const char16_t *voltage;
     bool yes;
     const char *count;
     const char *percent;
@@ -86,7 +87,7 @@ private:
 
 void LongSession::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    setUpProgram(*qApp);
     testing_support::whenModalAppears(
         [](QWidget *prompt) { QTest::keyClick(prompt, Qt::Key_Return); });
     m_windows = std::make_unique<ProgramWindows>();
@@ -109,48 +110,51 @@ void LongSession::cleanupTestCase()
 void LongSession::answerPartA(PartARound round)
 {
     const automation::PartAControls &a = *m_partA;
+    const right_answers::PartA &right = right_answers::partA;
     const bool allRight = round == PartARound::AllRight;
     const bool mixed = round == PartARound::Mixed;
     if (allRight || mixed) {
-        a.groups[0]->setItemIndex(0);
-        a.instruments[0]->setCurrentIndex(2);
-        a.instruments[1]->setCurrentIndex(1);
-        a.instruments[2]->setCurrentIndex(0);
-        a.tension->setText(QStringLiteral("4000"));
+        a.groups[0]->setItemIndex(right.groupItems[0]);
+        for (std::size_t i = 0; i < a.instruments.size(); ++i)
+            a.instruments[i]->setCurrentIndex(right.instrumentRows[i]);
+        a.tension->setText(QString::fromUtf16(right.tension));
     }
     if (mixed) {
+        // Wrong answers: the kinetic energy's first item, a material that is no dielectric, the
+        // first graph.
         a.groups[1]->setItemIndex(0);
         a.dielectrics[1]->setChecked(true);
         a.graphs[0]->setChecked(true);
     }
     if (allRight) {
-        a.groups[1]->setItemIndex(1);
-        a.groups[2]->setItemIndex(0);
-        a.portraits[0]->setCurrentIndex(2);
-        a.portraits[1]->setCurrentIndex(1);
-        a.portraits[2]->setCurrentIndex(0);
-        for (QCheckBox *box :
-             {a.dielectrics[0], a.dielectrics[2], a.energyChanges[0], a.energyChanges[1]})
-            box->setChecked(true);
-        a.graphs[3]->setChecked(true);
+        a.groups[1]->setItemIndex(right.groupItems[1]);
+        a.groups[2]->setItemIndex(right.groupItems[2]);
+        for (std::size_t i = 0; i < a.portraits.size(); ++i)
+            a.portraits[i]->setCurrentIndex(right.portraitRows[i]);
+        for (std::size_t i = 0; i < a.dielectrics.size(); ++i)
+            a.dielectrics[i]->setChecked(right.dielectrics[i]);
+        for (std::size_t i = 0; i < a.energyChanges.size(); ++i)
+            a.energyChanges[i]->setChecked(right.energyChanges[i]);
+        a.graphs[static_cast<std::size_t>(right.graph)]->setChecked(true);
     }
 }
 
 void LongSession::answerPartB(const PartBRound &round)
 {
     const automation::PartBControls &b = *m_partB;
-    b.heat->setText(QString::fromLatin1(round.heat));
-    b.voltage->setText(QString::fromLatin1(round.voltage));
+    b.heat->setText(QString::fromUtf16(round.heat));
+    b.voltage->setText(QString::fromUtf16(round.voltage));
     (round.yes ? b.yes : b.no)->setChecked(true);
 }
 
 void LongSession::resultsStayRightAndMemoryFlat()
 {
+    const right_answers::PartB &right = right_answers::partB;
     const PartBRound partBRounds[] = {
-        {"659", "380", true, "3", "100.0"},
-        {"380", "659", true, "1", "33.3"},
-        {"", "", false, "0", "0.0"},
-        {"659000", "380", false, "2", "66.7"},
+        {right.heat, right.voltage, right.yes, "3", "100.0"},
+        {right.voltage, right.heat, right.yes, "1", "33.3"},
+        {u"", u"", !right.yes, "0", "0.0"},
+        {right.heatInJoules, right.voltage, !right.yes, "2", "66.7"},
     };
     const struct
     {

@@ -122,6 +122,7 @@ private:
     void verifyMemoBound(const QWidget *memo, int lengthBefore, const QString &how);
 
     Sheet sheetOf(Part part) const;
+    std::optional<std::int32_t> rightAnswersShown(Part part) const;
     QWidget &testWindow(Part part) const;
     std::array<QString, 6> listTexts() const;
 
@@ -152,6 +153,7 @@ private:
     int m_boxesShown = 0;
     std::array<int, 2> m_boxesAtPress{};
     std::array<std::optional<Sheet>, 2> m_sheetAtPress;
+    std::array<std::optional<std::int32_t>, 2> m_rightAtPress; // nothing: a typed answer in error
     std::array<QString, 6> m_listsAtPress;
     std::array<bool, 6> m_listChosenAtPress{};
 

@@ -8,12 +8,18 @@
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "scoring/score.h"
+#include "scoring/whole_number.h"
 #include "tests/monkey/texts.h"
+#include "tests/support/right_answers.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 
 namespace monkey {
 
@@ -22,18 +28,61 @@ namespace {
 const QString errorCaption = QStringLiteral("Ошибка");
 const QString errorText = QStringLiteral("Введен нечисловой ответ");
 
-// The number of correct answers the key gives the sheet, or nothing when a typed answer is in
-// error.
-std::optional<std::int32_t> judged(const Sheet &sheet)
+bool isInError(const QLineEdit *box)
 {
-    return std::visit(
-        [](const auto &s) -> std::optional<std::int32_t> {
-            const auto verdict = judge(s);
-            if (const std::int32_t *correct = std::get_if<std::int32_t>(&verdict))
-                return *correct;
-            return std::nullopt;
-        },
-        sheet);
+    return scoring::isInError(box->text().toStdU16String());
+}
+
+// Whether a box holds the number of one of the right texts, read by the whole-number rule.
+bool readsAsOneOf(const QLineEdit *box, std::initializer_list<const char16_t *> rightTexts)
+{
+    const std::u16string typed = box->text().toStdU16String();
+    return std::any_of(rightTexts.begin(), rightTexts.end(), [&typed](const char16_t *right) {
+        return scoring::readsAs(typed, scoring::readWholeNumber(right).value);
+    });
+}
+
+// Whether each list shows the row the right answers pick for it.
+template <typename Lists, typename Rows> bool showsRows(const Lists &lists, const Rows &rows)
+{
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i]->currentIndex() != rows[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether each box is checked exactly where the right answers check it.
+template <typename Boxes, typename Checked>
+bool showsChecked(const Boxes &boxes, const Checked &checked)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i]->isChecked() != checked[i])
+            return false;
+    }
+    return true;
+}
+
+std::int32_t rightAnswersShown(const automation::PartAControls &a)
+{
+    const right_answers::PartA &right = right_answers::partA;
+    std::int32_t count = 0;
+    for (std::size_t i = 0; i < a.groups.size(); ++i)
+        count += a.groups[i]->itemIndex() == right.groupItems[i];
+    count += showsRows(a.instruments, right.instrumentRows);
+    count += showsRows(a.portraits, right.portraitRows);
+    count += showsChecked(a.dielectrics, right.dielectrics);
+    count += showsChecked(a.energyChanges, right.energyChanges);
+    count += readsAsOneOf(a.tension, {right.tension});
+    count += a.graphs[static_cast<std::size_t>(right.graph)]->isChecked();
+    return count;
+}
+
+std::int32_t rightAnswersShown(const automation::PartBControls &b)
+{
+    const right_answers::PartB &right = right_answers::partB;
+    return readsAsOneOf(b.heat, {right.heat, right.heatInJoules}) +
+           readsAsOneOf(b.voltage, {right.voltage}) + (b.yes->isChecked() == right.yes);
 }
 
 bool erased(const QLineEdit *box)
@@ -216,10 +265,25 @@ Sheet RandomSession::sheetOf(Part part) const
     return sheet;
 }
 
+// How many questions the window shows answered as the right answers have them; nothing where a
+// typed answer is no whole number, which the window then refuses to count.
+std::optional<std::int32_t> RandomSession::rightAnswersShown(Part part) const
+{
+    if (part == Part::A) {
+        if (isInError(m_partA->tension))
+            return std::nullopt;
+        return monkey::rightAnswersShown(*m_partA);
+    }
+    if (isInError(m_partB->heat) || isInError(m_partB->voltage))
+        return std::nullopt;
+    return monkey::rightAnswersShown(*m_partB);
+}
+
 void RandomSession::noteCheckPressed(Part part)
 {
     const auto index = static_cast<std::size_t>(part);
     m_sheetAtPress[index] = sheetOf(part);
+    m_rightAtPress[index] = rightAnswersShown(part);
     m_boxesAtPress[index] = m_boxesShown;
 }
 
@@ -234,7 +298,7 @@ void RandomSession::verifyCheck(Part part)
     const int boxes = m_boxesShown - m_boxesAtPress[index];
     const QString what =
         nameOf(&testWindow(part)) + QStringLiteral(" checked ") + sheetText(answers);
-    const std::optional<std::int32_t> correct = judged(answers);
+    const std::optional<std::int32_t> correct = m_rightAtPress[index];
     ++(correct ? m_counts.scored : m_counts.refused);
     if (!correct) {
         // Nothing is counted and nothing changes: the answers stay as the learner left them.

@@ -2,7 +2,7 @@
 // prints its seed; the same seed replays the same session:
 //   tst_random_session -seed 1234 [-actions 5000]
 // or RANDOM_SESSION_SEED=1234 RANDOM_SESSION_ACTIONS=5000 in the environment (for ctest).
-#include "look/application_look.h"
+#include "app/program_set_up.h"
 #include "tests/monkey/random_session.h"
 
 #include <QApplication>
@@ -82,7 +82,7 @@ private Q_SLOTS:
 
 void RandomSessionTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    setUpProgram(*qApp);
     // As in main.cpp: hiding a test window must never end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     qtTestHandler = qInstallMessageHandler(withoutPlatformLimits);

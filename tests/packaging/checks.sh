@@ -34,9 +34,9 @@ desktop_key() {
     sed -n "s/^$2=//p" "$1" | head -n 1
 }
 
-# The sizes of the program's icon in the hicolor theme: those a menu, a task bar and a window frame
-# ask for.
-icon_sizes="16 24 32 48 64 128 256"
+# The sizes of the program's icon in the hicolor theme, as assets/icon_sizes.h lists them (the
+# build hands them on in FIZTEST_ICON_SIZES).
+icon_sizes=${FIZTEST_ICON_SIZES:?the icon sizes (FIZTEST_ICON_SIZES) are not set}
 
 # png_size FILE: WIDTHxHEIGHT from a PNG's header.
 png_size() {

@@ -1,4 +1,5 @@
 #include "part_a/answer_key.h"
+#include "tests/support/right_answers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,39 +12,27 @@ namespace {
 using part_a::AnswerSheet;
 using Change = std::function<void(AnswerSheet &)>;
 
-// The right answer to each question, 1 to 9, as a change to a sheet.
+// Each question, 1 to 9, answered as on the right sheet.
 const std::vector<Change> &rightAnswers()
 {
+    static const AnswerSheet right = right_answers::partASheet();
     static const std::vector<Change> answers{
-        [](AnswerSheet &s) { s.state = 0; },
-        [](AnswerSheet &s) { s.kineticEnergy = 1; },
-        [](AnswerSheet &s) { s.ammeter = 0; },
-        [](AnswerSheet &s) {
-            s.instruments = {2, 1, 0};
-        },
-        [](AnswerSheet &s) {
-            s.portraits = {2, 1, 0};
-        },
-        [](AnswerSheet &s) {
-            s.dielectrics = {true, false, true, false};
-        },
-        [](AnswerSheet &s) {
-            s.energyChanges = {true, true};
-        },
-        [](AnswerSheet &s) { s.tension = u"4000"; },
-        [](AnswerSheet &s) {
-            s.graphs = {false, false, false, true};
-        },
+        [](AnswerSheet &s) { s.state = right.state; },
+        [](AnswerSheet &s) { s.kineticEnergy = right.kineticEnergy; },
+        [](AnswerSheet &s) { s.ammeter = right.ammeter; },
+        [](AnswerSheet &s) { s.instruments = right.instruments; },
+        [](AnswerSheet &s) { s.portraits = right.portraits; },
+        [](AnswerSheet &s) { s.dielectrics = right.dielectrics; },
+        [](AnswerSheet &s) { s.energyChanges = right.energyChanges; },
+        [](AnswerSheet &s) { s.tension = right.tension; },
+        [](AnswerSheet &s) { s.graphs = right.graphs; },
     };
     return answers;
 }
 
 AnswerSheet fullyRight()
 {
-    AnswerSheet sheet;
-    for (const Change &answer : rightAnswers())
-        answer(sheet);
-    return sheet;
+    return right_answers::partASheet();
 }
 
 AnswerSheet changed(AnswerSheet sheet, const Change &change)

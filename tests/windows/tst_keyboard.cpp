@@ -2,11 +2,13 @@
 // tick and choose, Space or either Enter key to press, arrow keys within a group of radio buttons,
 // typing into boxes and lists; and every stop of the Tab order shows that it has the focus.
 #include "app/menu.h"
+#include "automation/window_controls.h"
 #include "controls/radio_button.h"
 #include "controls/radio_group.h"
 #include "part_a/Unit1.h"
 #include "part_b/uni.h"
 #include "tests/support/input.h"
+#include "tests/support/right_answers.h"
 #include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QStyleHints>
 #include <QtTest>
+
+#include <vector>
 
 using namespace windows_testing;
 
@@ -102,37 +106,43 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
     QVERIFY(tabTo(control<QWidget>(menu, "Button1")));
     pressButton();
     QVERIFY(testing_support::waitForWindowActive(&partA));
-    const auto group = [&](const char *name) { return control<controls::RadioGroup>(partA, name); };
+    const automation::PartAControls a(partA);
+    const right_answers::PartA &right = right_answers::partA;
 
-    QVERIFY(tabTo(group("RadioGroup1")->button(0)));
-    press(Qt::Key_Space);
-    QVERIFY(tabTo(group("RadioGroup2")->button(0)));
-    press(Qt::Key_Space);
-    press(Qt::Key_Down); // moves on to the second item and chooses it
-    QVERIFY(tabTo(group("RadioGroup3")->button(0)));
-    press(Qt::Key_Space);
-    for (const auto &[list, item] :
-         {std::pair{"ComboBox1", "3"}, {"ComboBox2", "2"}, {"ComboBox3", "1"}}) {
-        QVERIFY(tabTo(control<QWidget>(partA, list)));
-        typeIntoFocus(QString::fromLatin1(item));
+    // Space chooses a group's first item; Down moves the choice on, to the right one.
+    for (std::size_t i = 0; i < a.groups.size(); ++i) {
+        QVERIFY(tabTo(a.groups[i]->button(0)));
+        press(Qt::Key_Space);
+        press(Qt::Key_Down, right.groupItems[i]);
     }
-    for (const char *box : {"CheckBox1", "CheckBox3", "CheckBox5", "CheckBox6"}) {
-        QVERIFY(tabTo(control<QWidget>(partA, box)));
+    for (std::size_t i = 0; i < a.instruments.size(); ++i) {
+        QVERIFY(tabTo(a.instruments[i]));
+        typeIntoFocus(a.instruments[i]->itemText(right.instrumentRows[i]));
+    }
+    std::vector<QCheckBox *> ticked;
+    for (std::size_t i = 0; i < a.dielectrics.size(); ++i) {
+        if (right.dielectrics[i])
+            ticked.push_back(a.dielectrics[i]);
+    }
+    for (std::size_t i = 0; i < a.energyChanges.size(); ++i) {
+        if (right.energyChanges[i])
+            ticked.push_back(a.energyChanges[i]);
+    }
+    for (QCheckBox *box : ticked) {
+        QVERIFY(tabTo(box));
         press(Qt::Key_Space);
     }
-    QVERIFY(tabTo(control<QWidget>(partA, "Edit1")));
-    typeIntoFocus(QStringLiteral("4000"));
-    QVERIFY(tabTo(control<QWidget>(partA, "RadioButton1")));
+    QVERIFY(tabTo(a.tension));
+    typeIntoFocus(QString::fromUtf16(right.tension));
+    QVERIFY(tabTo(a.graphs[0]));
     press(Qt::Key_Space);
-    press(Qt::Key_Right, 3); // on to graph 4
-    const std::pair<const char *, QString> portraits[] = {{"ComboBox4", QStringLiteral("Г")},
-                                                          {"ComboBox5", QStringLiteral("О")},
-                                                          {"ComboBox6", QStringLiteral("А")}};
-    for (const auto &[list, start] : portraits) {
-        QVERIFY(tabTo(control<QWidget>(partA, list)));
-        typeIntoFocus(start);
+    press(Qt::Key_Right, right.graph); // on to the right graph
+    // A portrait's name is completed from its first letter.
+    for (std::size_t i = 0; i < a.portraits.size(); ++i) {
+        QVERIFY(tabTo(a.portraits[i]));
+        typeIntoFocus(a.portraits[i]->itemText(right.portraitRows[i]).left(1));
     }
-    QVERIFY(tabTo(control<QWidget>(partA, "Button1")));
+    QVERIFY(tabTo(a.check));
     pressButton();
     QCOMPARE(control<QLineEdit>(partA, "Edit2")->text(), QStringLiteral("9"));
     QCOMPARE(control<QLineEdit>(partA, "Edit3")->text(), QStringLiteral("100.0"));
@@ -148,10 +158,11 @@ void KeyboardTest::bothPartsTakenWithTheKeyboard()
     pressButton();
     QVERIFY(testing_support::waitForWindowActive(&partB));
     QVERIFY(tabTo(control<QWidget>(partB, "Edit1")));
-    typeIntoFocus(QStringLiteral("659"));
+    typeIntoFocus(QString::fromUtf16(right_answers::partB.heat));
     QVERIFY(tabTo(control<QWidget>(partB, "Edit2")));
-    typeIntoFocus(QStringLiteral("380"));
-    QVERIFY(tabTo(control<QWidget>(partB, "RadioButton1")));
+    typeIntoFocus(QString::fromUtf16(right_answers::partB.voltage));
+    QVERIFY(
+        tabTo(control<QWidget>(partB, right_answers::partB.yes ? "RadioButton1" : "RadioButton2")));
     press(Qt::Key_Space);
     QVERIFY(tabTo(control<QWidget>(partB, "button1")));
     pressButton();

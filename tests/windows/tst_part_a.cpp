@@ -8,6 +8,7 @@
 #include "controls/score_box.h"
 #include "part_a/Unit1.h"
 #include "tests/support/input.h"
+#include "tests/support/right_answers.h"
 #include "tests/windows/leaving.h"
 #include "tests/windows/windows_test_case.h"
 
@@ -22,12 +23,24 @@ using namespace windows_testing;
 
 namespace {
 
+// What is typed into a completing list: the text of one of its rows, or free text.
+struct Typed
+{
+    int row = -1;
+    QString freeText;
+
+    QString in(const controls::CompletingComboBox &list) const
+    {
+        return row >= 0 ? list.itemText(row) : freeText;
+    }
+};
+
 // What the learner does in part A; an empty text or -1 leaves the control untouched.
 struct Sheet
 {
     std::array<int, 3> groupItems{-1, -1, -1}; // item clicked in RadioGroup1..3
-    std::array<QString, 3> instruments;        // typed into ComboBox1..3 (beside А, Б, В)
-    std::array<QString, 3> portraits;          // typed into ComboBox4..6
+    std::array<Typed, 3> instruments;          // typed into ComboBox1..3 (beside А, Б, В)
+    std::array<Typed, 3> portraits;            // typed into ComboBox4..6
     std::array<bool, 4> dielectrics{};         // CheckBox1..4 clicked
     std::array<bool, 2> energyChanges{};       // CheckBox5..6 clicked
     QString tension;                           // typed into Edit1
@@ -36,14 +49,17 @@ struct Sheet
 
 Sheet allRight()
 {
+    const right_answers::PartA &right = right_answers::partA;
     Sheet sheet;
-    sheet.groupItems = {0, 1, 0};
-    sheet.instruments = {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
-    sheet.portraits = {QStringLiteral("Гей-Люссак"), QStringLiteral("Ом"), QStringLiteral("Ампер")};
-    sheet.dielectrics = {true, false, true, false};
-    sheet.energyChanges = {true, true};
-    sheet.tension = QStringLiteral("4000");
-    sheet.graph = 3;
+    sheet.groupItems = right.groupItems;
+    for (std::size_t i = 0; i < 3; ++i) {
+        sheet.instruments[i].row = right.instrumentRows[i];
+        sheet.portraits[i].row = right.portraitRows[i];
+    }
+    sheet.dielectrics = right.dielectrics;
+    sheet.energyChanges = right.energyChanges;
+    sheet.tension = QString::fromUtf16(right.tension);
+    sheet.graph = right.graph;
     return sheet;
 }
 
@@ -66,8 +82,8 @@ struct PartA : automation::PartAControls
                 click(groups[i]->button(sheet.groupItems[i]));
         }
         for (std::size_t i = 0; i < 3; ++i) {
-            typeText(instruments[i], sheet.instruments[i]);
-            typeText(portraits[i], sheet.portraits[i]);
+            typeText(instruments[i], sheet.instruments[i].in(*instruments[i]));
+            typeText(portraits[i], sheet.portraits[i].in(*portraits[i]));
         }
         for (std::size_t i = 0; i < dielectrics.size(); ++i) {
             if (sheet.dielectrics[i])
@@ -134,7 +150,7 @@ void PartATest::check_data()
     scored("all right", allRight(), "9", "100.0");
     scored("nothing answered", Sheet{}, "0", "0.0");
     scored("question 4, two of three lists right",
-           allRightBut([](Sheet &s) { s.instruments[2] = QStringLiteral("2"); }), "8", "88.9");
+           allRightBut([](Sheet &s) { s.instruments[2] = s.instruments[1]; }), "8", "88.9");
     scored("question 6, all four ticked",
            allRightBut([](Sheet &s) { s.dielectrics[1] = s.dielectrics[3] = true; }), "8", "88.9");
     scored("question 5, portraits swapped",
@@ -165,7 +181,7 @@ void PartATest::check()
         QCOMPARE(program().partA().focusWidget(), a.tension);
         QCOMPARE(a.tension->text(), sheet.tension);
         QCOMPARE(a.groups[0]->itemIndex(), sheet.groupItems[0]);
-        QCOMPARE(a.portraits[0]->currentText(), QStringLiteral("Гей-Люссак"));
+        QCOMPARE(a.portraits[0]->currentIndex(), sheet.portraits[0].row);
     } else {
         QCOMPARE(program().messages().shown(), QStringList{});
         QVERIFY2(a.showsScore(count, percent),
@@ -205,7 +221,7 @@ void PartATest::typedListAnswer()
     QFETCH(int, item);
     QFETCH(QString, count);
     const PartA a = openPartA();
-    a.answer(allRightBut([](Sheet &s) { s.instruments[1].clear(); }));
+    a.answer(allRightBut([](Sheet &s) { s.instruments[1] = {}; }));
     controls::CompletingComboBox *besideB = a.instruments[1];
     QTest::keyClicks(besideB, typed);
 
@@ -242,7 +258,7 @@ void PartATest::leaving()
     const PartA a = openPartA();
     TForm1 &window = program().partA();
     // The list beside А holds free text, which the reset leaves alone.
-    a.answer(allRightBut([](Sheet &s) { s.instruments[0] = QStringLiteral("7"); }));
+    a.answer(allRightBut([](Sheet &s) { s.instruments[0] = {-1, QStringLiteral("7")}; }));
     click(a.check);
     QVERIFY(a.showsScore(QStringLiteral("8"), QStringLiteral("88.9")));
 

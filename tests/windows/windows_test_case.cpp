@@ -1,6 +1,6 @@
 #include "tests/windows/windows_test_case.h"
 
-#include "look/application_look.h"
+#include "app/program_set_up.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -21,7 +21,7 @@ Program &WindowsTestCase::program()
 
 void WindowsTestCase::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    setUpProgram(*qApp);
     // As in main.cpp: hiding a test window must never end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 }

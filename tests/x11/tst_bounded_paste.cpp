@@ -3,8 +3,8 @@
 // the context menu's Paste and the middle mouse button paste what a holder that answers offers;
 // one that has stopped, or answers only after the learner has stopped waiting, leaves the box as
 // it was and the window answering. The holder is xclip.
+#include "controls/bounded_paste.h"
 #include "controls/memo.h"
-#include "look/application_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -269,7 +269,7 @@ void BoundedPasteTest::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QFAIL("runs on an X server only (paste_from_other_program.sh gives it one)");
-    look::setUpApplicationLook(*qApp);
+    controls::boundPastes();
     m_list->setEditable(true);
     m_answer->setGeometry(10, 10, 200, 24);
     m_memo->setGeometry(10, 40, 200, 60);
