@@ -136,6 +136,8 @@ private Q_SLOTS:
     void tallWindowScrollsInsideTheScreen();
     void controlsKeepNamesOrderAndVisibility();
     void focusBringsControlIntoView();
+    void viewFollowsOnlyFocusTheMouseDidNotGive_data();
+    void viewFollowsOnlyFocusTheMouseDidNotGive();
     void wheelOverUnfocusedListScrollsTheWindow();
     void refitsWhenTheScreenChanges();
     void fitsTheScreenItIsMovedTo();
@@ -308,6 +310,40 @@ void ScreenFitTest::focusBringsControlIntoView()
     QTest::keyClick(&window.bottom(), Qt::Key_Tab);
     QVERIFY(window.top().hasFocus());
     QVERIFY(wholeInView(area, window.top()));
+}
+
+void ScreenFitTest::viewFollowsOnlyFocusTheMouseDidNotGive_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("Tab") << Qt::TabFocusReason << true;
+    QTest::newRow("Backtab") << Qt::BacktabFocusReason << true;
+    QTest::newRow("a mnemonic") << Qt::ShortcutFocusReason << true;
+    QTest::newRow("the program (a message box's answer in error)") << Qt::OtherFocusReason << true;
+    // The pointer is on the control: the view must not move from under it.
+    QTest::newRow("a press") << Qt::MouseFocusReason << false;
+    QTest::newRow("a pop-up closed") << Qt::PopupFocusReason << false;
+}
+
+void ScreenFitTest::viewFollowsOnlyFocusTheMouseDidNotGive()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, followed);
+    TestWindow window(QPoint(100, 50), QSize(300, 2 * availableArea().height()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QScrollArea &area = *window.scrollArea();
+    window.top().setFocus(Qt::TabFocusReason);
+    QVERIFY(wholeInView(area, window.top()));
+    QVERIFY(shownPart(area, window.bottom()).isEmpty());
+    const int scrolledTo = area.verticalScrollBar()->value();
+
+    window.bottom().setFocus(reason);
+    QVERIFY(window.bottom().hasFocus());
+    if (followed)
+        QVERIFY(wholeInView(area, window.bottom()));
+    else
+        QCOMPARE(area.verticalScrollBar()->value(), scrolledTo);
 }
 
 void ScreenFitTest::wheelOverUnfocusedListScrollsTheWindow()
