@@ -16,9 +16,9 @@ failure_screenshot=half_shown_button_${manager}_${screen_size}_failure.png
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
 
-# The menu's designed client width, and "Пройти" of part A and "В меню" of part A (its left, top
-# and bottom edges) in their windows' designed coordinates.
-readonly menu_width=712 open_x=128 open_y=252
+# The menu's designed client width, its "Пройти" of part A and "Выход", and part A's "В меню" (its
+# left, top and bottom edges), in their windows' designed coordinates.
+readonly menu_width=712 open_x=128 open_y=252 exit_x=668 exit_y=460
 readonly back_left=258 back_width=57 back_top=720 back_bottom=753
 
 # $1 grown by the layout's scale, $2 over $3 (the window's width now over its designed width).
@@ -28,9 +28,10 @@ main() {
     local menu part_a menu_now part_a_height top bottom
     require_tools xrdb
     start_display "$screen_size"
-    # Where Qt reads a desktop's resolution from.
-    echo "Xft.dpi: $dpi" | xrdb -merge
     start_window_manager "$manager"
+    # Where Qt reads a desktop's resolution from; set once the manager holds the server up (Xvfb
+    # resets itself, resources and all, when its last client leaves).
+    echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
     start_program
     enter_name
     wait_for_window "Физика.Тест." menu
@@ -55,7 +56,8 @@ main() {
     eventually window_unmapped "$part_a" ||
         fail "one click 4 px below the top of \"В меню\" leaves part A on the screen"
     pass "one click 4 px below the top of \"В меню\" hides part A"
-    leave_program "$menu"
+    click "$menu" "$(scaled $exit_x "$menu_now" $menu_width)" "$(scaled $exit_y "$menu_now" $menu_width)"
+    expect_program_end 0 "\"Выход\""
 }
 
 main
