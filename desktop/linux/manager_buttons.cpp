@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 
 #include <algorithm>
@@ -62,6 +63,12 @@ public:
             const x11::ManagerState state = x11::managerState(m_connection, window);
             if (state.shaded || state.resized)
                 x11::askForPlainState(m_connection, window);
+            // Some managers (xfwm4) leave a window that was full screen at the screen's corner.
+            if (state.resized)
+                m_putBack = true;
+            else if (m_putBack)
+                QMetaObject::invokeMethod(this, &ManagerButtonsGuard::putBack,
+                                          Qt::QueuedConnection);
         }
         return false;
     }
@@ -69,6 +76,18 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        // Where the window is while the manager has not resized it is where it goes back to; a
+        // manager may move it out of full screen after it has said so.
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            m_window.isVisible() &&
+            !x11::managerState(m_connection, static_cast<xcb_window_t>(m_window.internalWinId()))
+                 .resized) {
+            if (m_putBack)
+                QMetaObject::invokeMethod(this, &ManagerButtonsGuard::putBack,
+                                          Qt::QueuedConnection);
+            else
+                m_plainGeometry = m_window.geometry();
+        }
         // After the event: Qt is still handling it, and the windows minimised together with this
         // one (a box's owner) may be told next.
         if (event->type() == QEvent::WindowStateChange && m_window.isMinimized())
@@ -86,9 +105,22 @@ private:
         bringBack(m_window);
     }
 
+    // Qt's own idea of the geometry may still be the plain one: then the manager's move is yet
+    // to be told, and the window is put back once it is.
+    void putBack()
+    {
+        if (!m_putBack || !m_plainGeometry.isValid() || m_window.geometry() == m_plainGeometry)
+            return;
+        m_putBack = false;
+        m_window.setGeometry(m_plainGeometry);
+    }
+
     QWidget &m_window;
     xcb_connection_t *m_connection;
     const xcb_atom_t m_netState; // _NET_WM_STATE
+    QRect m_plainGeometry;
+    // Full screen or maximise has been undone, and the window is to go back where it was.
+    bool m_putBack = false;
 };
 
 } // namespace
