@@ -33,6 +33,9 @@ QMargins &lastKnownFrame()
     return frame;
 }
 
+// How far the frame of a window that scrolls stays from the work area's far edge.
+constexpr int shortOfTheWorkArea = 1;
+
 Qt::ScrollBarPolicy scrollBarPolicy(Qt::Orientations scrolls, Qt::Orientation direction)
 {
     return scrolls.testFlag(direction) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
@@ -56,16 +59,26 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
         if (designedClient.height() + horizontalBar > room.height())
             scrolls |= Qt::Vertical;
     }
+    // A frame that fills the work area in a direction is maximised in it by some window managers
+    // (xfwm4), and a fixed window cannot be given back its frame there: the frame of a window
+    // that scrolls stops short of the area's far edge.
     const QSize client(
         scrolls.testFlag(Qt::Horizontal)
-            ? room.width()
+            ? room.width() - shortOfTheWorkArea
             : designedClient.width() + (scrolls.testFlag(Qt::Vertical) ? scrollBarExtent : 0),
         scrolls.testFlag(Qt::Vertical)
-            ? room.height()
+            ? room.height() - shortOfTheWorkArea
             : designedClient.height() + (scrolls.testFlag(Qt::Horizontal) ? scrollBarExtent : 0));
     const QSize outer = client.grownBy(frame);
-    return {{clampedStart(designedTopLeft.x(), outer.width(), available.x(), available.width()),
-             clampedStart(designedTopLeft.y(), outer.height(), available.y(), available.height())},
+    const auto start = [&](Qt::Orientation direction, int designed, int length, int first,
+                           int areaLength) {
+        return scrolls.testFlag(direction) ? first
+                                           : clampedStart(designed, length, first, areaLength);
+    };
+    return {{start(Qt::Horizontal, designedTopLeft.x(), outer.width(), available.x(),
+                   available.width()),
+             start(Qt::Vertical, designedTopLeft.y(), outer.height(), available.y(),
+                   available.height())},
             client,
             scrolls};
 }

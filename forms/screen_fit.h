@@ -44,8 +44,9 @@ struct WindowPlacement
 // `available`, in a frame of `frame` round the client area, with scroll bars `scrollBarExtent`
 // thick. A frame that fits the area where it was designed stays exactly as designed. One that
 // fits in size only is moved into the area as little as it takes. In a direction where it is too
-// big, the frame takes the whole area and the client area scrolls over the designed layout; the
-// other scroll bar's thickness is added in the other direction, where that still fits.
+// big, the frame takes the whole area but for a pixel at the far edge (a frame that fills the
+// area is maximised by some window managers) and the client area scrolls over the designed
+// layout; the other scroll bar's thickness is added in the other direction, where that still fits.
 WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
                             const QPoint &designedTopLeft, const QSize &designedClient,
                             int scrollBarExtent);

@@ -178,8 +178,10 @@ void SmallScreenTest::windowsInsideTheScreen()
     const QScrollArea &area = scrollArea(shown);
     QCOMPARE(area.widget()->size(), designed.size());
     QCOMPARE(shown.frameGeometry().left(), designed.left());
+    // From the work area's top to a pixel short of its bottom (xfwm4 maximises a frame that
+    // fills the area).
     QCOMPARE(shown.frameGeometry().top(), available.top());
-    QCOMPARE(shown.frameGeometry().bottom(), available.bottom());
+    QCOMPARE(shown.frameGeometry().bottom(), available.bottom() - 1);
     QCOMPARE(area.viewport()->width(), designed.width());
 }
 

@@ -21,17 +21,12 @@ source "$(dirname "$0")/x11_session.sh"
 readonly menu_width=712 open_x=128 open_y=252 exit_x=668 exit_y=460
 readonly back_left=258 back_width=57 back_top=720 back_bottom=753
 
-# $1 grown by the layout's scale, $2 over $3 (the window's width now over its designed width).
-scaled() { echo $((($1 * $2 + $3 / 2) / $3)); }
-
 main() {
     local menu part_a menu_now part_a_height top bottom
     require_tools xrdb
     start_display "$screen_size"
     start_window_manager "$manager"
-    # Where Qt reads a desktop's resolution from; set once the manager holds the server up (Xvfb
-    # resets itself, resources and all, when its last client leaves).
-    echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+    set_desktop_dpi "$dpi"
     start_program
     enter_name
     wait_for_window "Физика.Тест." menu

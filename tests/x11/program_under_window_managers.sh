@@ -22,15 +22,18 @@
 #             properties (desktop/bring_back.h)
 # The first three groups walk through the same windows, under each of the three managers.
 #
-# Usage: program_under_window_managers.sh PROGRAM GROUP
+# Usage: program_under_window_managers.sh PROGRAM GROUP [MANAGER]
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
 # On a failure a screenshot is left in the current folder as window_managers_GROUP_failure.png.
 set -euo pipefail
 shopt -s extglob
 
-readonly program=${1:?usage: $0 PROGRAM GROUP} checked=${2:?usage: $0 PROGRAM GROUP}
+readonly program=${1:?usage: $0 PROGRAM GROUP [MANAGER]} checked=${2:?usage: $0 PROGRAM GROUP [MANAGER]}
+# One manager where one is named, otherwise the three in turn.
+if (($# > 2)); then managers=("$3"); else managers=(openbox xfwm4 kwin_x11); fi
+readonly managers
 [[ $checked == @(frames|recall|actions|states) ]] || { echo "no group $checked" >&2; exit 2; }
-failure_screenshot=window_managers_${checked}_failure.png
+failure_screenshot=window_managers_${checked}${3:+_$3}_failure.png
 checks() { [[ $checked == "$1" ]]; }
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
@@ -474,11 +477,10 @@ run_under() {
 }
 
 main() {
+    local manager
     require_tools xprop wmctrl openbox xfwm4 kwin_x11 dbus-run-session setsid
     start_display
-    run_under openbox
-    run_under xfwm4
-    run_under kwin_x11
+    for manager in "${managers[@]}"; do run_under "$manager"; done
 }
 
 main
