@@ -15,8 +15,6 @@ failure_screenshot=fitted_not_maximised_${dpi}dpi_failure.png
 source "$(dirname "$0")/x11_session.sh"
 
 readonly screen_width=1024 screen_height=768
-# The menu's designed client width and its "Пройти" buttons of part A and part B.
-readonly menu_width=712 open_x=128 open_a_y=252 open_b_y=356
 
 # Window $1 ("$2") is framed, neither maximised nor full screen, and its frame lies inside the
 # screen.
@@ -35,7 +33,7 @@ check_normal_and_inside() {
 }
 
 main() {
-    local menu part_a part_b menu_now
+    local menu part_a part_b
     shopt -s extglob
     require_tools xprop xrdb
     start_display "${screen_width}x$screen_height"
@@ -45,16 +43,19 @@ main() {
     enter_name
     wait_for_window "Физика.Тест." menu
     check_normal_and_inside "$menu" "Физика.Тест."
-    menu_now=$(geometry "$menu")
-    menu_now=${menu_now%%x*}
-    # The menu scrolls too: its buttons stay where they were designed while it shows its top left.
-    click "$menu" "$(scaled $open_x "$menu_now" $menu_width)" "$(scaled $open_a_y "$menu_now" $menu_width)"
+    # The menu scrolls too: its buttons are reached with the keyboard, which scrolls each into
+    # view. From the greeting's memo past the description's to part A's "Пройти".
+    eventually has_focus "$menu" || fail "the menu does not take the keyboard"
+    keys Tab Tab space
     wait_for_window "Часть А" part_a
     check_normal_and_inside "$part_a" "Часть А"
     # The manager's close means "В меню" in a test window.
     xdotool key alt+F4
     eventually window_unmapped "$part_a" || fail "Alt+F4 leaves \"Часть А\" on the screen"
-    click "$menu" "$(scaled $open_x "$menu_now" $menu_width)" "$(scaled $open_b_y "$menu_now" $menu_width)"
+    # The focus back on part A's "Пройти": past the memo between them to part B's, which scrolls
+    # into view.
+    eventually has_focus "$menu" || fail "the menu does not take the keyboard back"
+    keys Tab Tab space
     wait_for_window "Часть B" part_b
     check_normal_and_inside "$part_b" "Часть B"
     xdotool key alt+F4
