@@ -216,13 +216,12 @@ minimised_for_windows() {
     ((probe_iconic == $2))
 }
 
-# Part B minimised through the window manager, which Wine passes on to Windows, then "Пройти"
+# Part B minimised through the window manager (Wine 8 does not tell Windows so), then "Пройти"
 # pressed twice: back, as Windows and the X server both say, and active.
 check_minimised_comes_back() {
     local menu=$1 part_b=$2
     xdotool windowminimize "$part_b"
     eventually window_unmapped "$part_b" || fail "openbox does not minimise \"Часть B\""
-    eventually minimised_for_windows "Часть B" 1 || fail "Windows does not have \"Часть B\" minimised"
     click "$menu" 128 356
     click "$menu" 128 356
     eventually minimised_for_windows "Часть B" 0 ||
