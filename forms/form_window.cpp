@@ -3,9 +3,9 @@
 #include "controls/answer_group.h"
 #include "controls/completing_combo_box.h"
 #include "controls/system_colors.h"
+#include "desktop/bring_back.h"
 #include "desktop/drawn_title_buttons.h"
 #include "desktop/frame_hints.h"
-#include "desktop/platform.h"
 #include "forms/design_fonts.h"
 #include "forms/design_properties.h"
 #include "forms/screen_fit.h"
@@ -114,14 +114,7 @@ void FormWindow::layOutAnew()
 
 void FormWindow::showAndActivate()
 {
-    // A Wayland client is never told that it was minimised, nor can it raise itself: only a
-    // window shown anew is sure to come to the front there.
-    if (isVisible() && desktop::platform() == desktop::Platform::Wayland)
-        hide();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    desktop::bringBack(*this);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)
@@ -166,12 +159,10 @@ void FormWindow::activatePrevious()
     });
     if (next == windows.rend())
         return;
-    // Back to the menu means back on the screen: a window the learner minimised meanwhile comes
-    // back, where a window manager without a task bar would leave none of the program's.
-    if ((*next)->isMinimized())
-        (*next)->showAndActivate();
-    else
-        (*next)->activateWindow();
+    // Back to the menu means back on the screen: a window the learner minimised, shaded or sent
+    // to another desktop meanwhile comes back, where a window manager without a task bar would
+    // leave none of the program's.
+    (*next)->showAndActivate();
 }
 
 } // namespace forms

@@ -27,14 +27,14 @@ public:
     explicit FormWindow(QWidget *parent = nullptr);
     ~FormWindow() override;
 
-    // Shows the window restored, brings it to the front and activates it. For a window already
-    // visible that only brings it to the front, out of the task bar if it was minimised.
+    // Shows the window restored, on the current desktop, in front and active, out of whatever
+    // state the window manager or the system left it in (desktop::bringBack()).
     void showAndActivate();
 
     // A window that goes away while active hands the activation to the program's window that was
-    // active most recently before it and is still visible (normally the menu), restoring it if it
-    // was minimised. Decided here, not in hideEvent(): Qt forgets the active window before it
-    // sends the hide event.
+    // active most recently before it and is still visible (normally the menu), brought back as
+    // showAndActivate() does. Decided here, not in hideEvent(): Qt forgets the active window before
+    // it sends the hide event.
     void setVisible(bool visible) override;
 
 protected:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -32,6 +33,9 @@ QMargins &lastKnownFrame()
     return frame;
 }
 
+// How far the frame of a window that scrolls stays from the work area's far edge.
+constexpr int shortOfTheWorkArea = 1;
+
 Qt::ScrollBarPolicy scrollBarPolicy(Qt::Orientations scrolls, Qt::Orientation direction)
 {
     return scrolls.testFlag(direction) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
@@ -55,16 +59,26 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
         if (designedClient.height() + horizontalBar > room.height())
             scrolls |= Qt::Vertical;
     }
+    // A frame that fills the work area in a direction is maximised in it by some window managers
+    // (xfwm4), and a fixed window cannot be given back its frame there: the frame of a window
+    // that scrolls stops short of the area's far edge.
     const QSize client(
         scrolls.testFlag(Qt::Horizontal)
-            ? room.width()
+            ? room.width() - shortOfTheWorkArea
             : designedClient.width() + (scrolls.testFlag(Qt::Vertical) ? scrollBarExtent : 0),
         scrolls.testFlag(Qt::Vertical)
-            ? room.height()
+            ? room.height() - shortOfTheWorkArea
             : designedClient.height() + (scrolls.testFlag(Qt::Horizontal) ? scrollBarExtent : 0));
     const QSize outer = client.grownBy(frame);
-    return {{clampedStart(designedTopLeft.x(), outer.width(), available.x(), available.width()),
-             clampedStart(designedTopLeft.y(), outer.height(), available.y(), available.height())},
+    const auto start = [&](Qt::Orientation direction, int designed, int length, int first,
+                           int areaLength) {
+        return scrolls.testFlag(direction) ? first
+                                           : clampedStart(designed, length, first, areaLength);
+    };
+    return {{start(Qt::Horizontal, designedTopLeft.x(), outer.width(), available.x(),
+                   available.width()),
+             start(Qt::Vertical, designedTopLeft.y(), outer.height(), available.y(),
+                   available.height())},
             client,
             scrolls};
 }
@@ -95,7 +109,7 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
             place();
         return false;
     }
-    return wheelScrollsWindow(watched, event);
+    return wheelScrollsWindow(watched, event) || focusFollowedIntoView(watched, event);
 }
 
 void ScreenFit::onScreenChanged(QScreen *screen)
@@ -236,10 +250,10 @@ void ScreenFit::moveControlsOntoCanvas()
     for (QComboBox *list : canvas->findChildren<QComboBox *>()) {
         if (list->focusPolicy() == Qt::WheelFocus)
             list->setFocusPolicy(Qt::StrongFocus);
-        list->installEventFilter(this);
     }
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *focused) { showFocusedControl(focused); });
+    // Every control, and every part of one, that can take the focus tells why it took it.
+    for (QWidget *control : canvas->findChildren<QWidget *>())
+        control->installEventFilter(this);
 }
 
 bool ScreenFit::wheelScrollsWindow(QObject *watched, QEvent *event) const
@@ -249,6 +263,39 @@ bool ScreenFit::wheelScrollsWindow(QObject *watched, QEvent *event) const
         return false;
     QCoreApplication::sendEvent(m_scrollArea->viewport(), event);
     return true;
+}
+
+bool ScreenFit::focusFollowedIntoView(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return false;
+    auto *control = static_cast<QWidget *>(watched);
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (event->type() == QEvent::FocusOut) {
+        if (reason == Qt::ActiveWindowFocusReason)
+            m_focusWhenLeft = control;
+        return false;
+    }
+    switch (reason) {
+    // The learner pointed at the control: it shows where the pointer is, and a view scrolled
+    // under the pressed button would take the release away from it, and the click with it.
+    case Qt::MouseFocusReason:
+    // Back from a list's pop-up, to the list it dropped down from.
+    case Qt::PopupFocusReason:
+        return false;
+    // The window is active again. Where the focus is where it was when the window was left, the
+    // view stays where the learner left it (the click that activates the window lands where it
+    // was aimed); where the program moved it meanwhile (the «Ошибка» box hands the focus to the
+    // answer in error), or the window shows for the first time, the control is brought into view.
+    case Qt::ActiveWindowFocusReason:
+        if (control != m_focusWhenLeft)
+            showFocusedControl(control);
+        return false;
+    // The keyboard (Tab, Backtab, arrows, a mnemonic) or the program moved it.
+    default:
+        showFocusedControl(control);
+        return false;
+    }
 }
 
 void ScreenFit::showFocusedControl(QWidget *focused) const

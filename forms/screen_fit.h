@@ -44,8 +44,9 @@ struct WindowPlacement
 // `available`, in a frame of `frame` round the client area, with scroll bars `scrollBarExtent`
 // thick. A frame that fits the area where it was designed stays exactly as designed. One that
 // fits in size only is moved into the area as little as it takes. In a direction where it is too
-// big, the frame takes the whole area and the client area scrolls over the designed layout; the
-// other scroll bar's thickness is added in the other direction, where that still fits.
+// big, the frame takes the whole area but for a pixel at the far edge (a frame that fills the
+// area is maximised by some window managers) and the client area scrolls over the designed
+// layout; the other scroll bar's thickness is added in the other direction, where that still fits.
 WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
                             const QPoint &designedTopLeft, const QSize &designedClient,
                             int scrollBarExtent);
@@ -59,8 +60,9 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
 // placed from there, and so goes back to its designed place and size once it fits again; on
 // another screen it is placed from where it is. When its client area
 // has to scroll, the window's controls move, in their stacking and tab order and with their
-// names, onto a canvas of the designed size inside a scroll area that fills the window; the
-// focused control is scrolled into view, however the focus got there; and the mouse wheel
+// names, onto a canvas of the designed size inside a scroll area that fills the window; a control
+// the keyboard or the program moves the focus to is scrolled into view, while one the learner
+// clicks stays where it is, so that the release lands on what was pressed; and the mouse wheel
 // scrolls the window even over a list, which it only changes when the list has the focus. A
 // window that fits is left untouched.
 // The controls move rather than the window being wrapped in a scroll area: the window stays the
@@ -103,6 +105,8 @@ private:
     bool frameUnknown() const;
     void moveControlsOntoCanvas();
     bool wheelScrollsWindow(QObject *watched, QEvent *event) const;
+    // Scrolls a control that takes the focus into view where the focus moved without the mouse.
+    bool focusFollowedIntoView(QObject *watched, QEvent *event);
     void showFocusedControl(QWidget *focused) const;
     int scrollBarExtent() const;
 
@@ -113,6 +117,8 @@ private:
     WindowPlacement m_applied;
     QMargins m_placedFrame;
     QPointer<QScreen> m_watchedScreen;
+    // The control that had the focus when the window was last deactivated.
+    QPointer<QWidget> m_focusWhenLeft;
     bool m_managerAsked = false;
 };
 

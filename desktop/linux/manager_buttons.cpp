@@ -1,11 +1,14 @@
 #include "desktop/linux/manager_buttons.h"
 
-#include "desktop/linux/show_anew.h"
+#include "desktop/bring_back.h"
+
+#include "desktop/linux/manager_state.h"
 #include "desktop/linux/x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,67 +18,17 @@ namespace desktop {
 
 namespace {
 
-struct StateAtoms
-{
-    xcb_atom_t state = XCB_ATOM_NONE;  // _NET_WM_STATE
-    xcb_atom_t shaded = XCB_ATOM_NONE; // _NET_WM_STATE_SHADED
-};
-
-const StateAtoms &stateAtoms(xcb_connection_t *connection)
-{
-    static const StateAtoms atoms = [connection] {
-        const xcb_intern_atom_cookie_t state = x11::internAtom(connection, "_NET_WM_STATE");
-        const xcb_intern_atom_cookie_t shaded = x11::internAtom(connection, "_NET_WM_STATE_SHADED");
-        return StateAtoms{x11::atomOf(connection, state), x11::atomOf(connection, shaded)};
-    }();
-    return atoms;
-}
-
-bool isShaded(xcb_connection_t *connection, xcb_window_t window, const StateAtoms &atoms)
-{
-    // The states are a short list of atoms: 32 of them are more than any manager sets.
-    const auto reply = x11::owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atoms.state, XCB_ATOM_ATOM, 0, 32),
-        nullptr));
-    if (!reply || reply->format != 32)
-        return false;
-    const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    const auto *end = states + reply->value_len; // in items of the format
-    return std::find(states, end, atoms.shaded) != end;
-}
-
-// Asks the manager to take the shade off, as a pager would (the extended window manager hints'
-// _NET_WM_STATE request, sent to the root window).
-void askToUnshade(xcb_connection_t *connection, xcb_window_t window, const StateAtoms &atoms)
-{
-    const auto geometry = x11::owned(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    if (!geometry)
-        return;
-    constexpr std::uint32_t remove = 0;
-    constexpr std::uint32_t fromApplication = 1;
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = window;
-    request.type = atoms.state;
-    request.data.data32[0] = remove;
-    request.data.data32[1] = atoms.shaded;
-    request.data.data32[3] = fromApplication;
-    xcb_send_event(connection, 0, geometry->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(connection);
-}
-
-// Whether a window of the program other than `window` is shown and not minimised.
-bool anotherWindowOnScreen(const QWidget &window)
+// Whether a window of the program other than `window` is on the screen, as the manager says:
+// Qt may still believe a window shown that the manager has minimised and shaded.
+bool anotherWindowOnScreen(xcb_connection_t *connection, const QWidget &window)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [&window](const QWidget *other) {
+    return std::any_of(windows.begin(), windows.end(), [&](const QWidget *other) {
         const Qt::WindowType type = other->windowType();
         return other != &window && (type == Qt::Window || type == Qt::Dialog) &&
-               other->isVisible() && !other->isMinimized();
+               other->isVisible() &&
+               x11::managerState(connection, static_cast<xcb_window_t>(other->internalWinId()))
+                   .onScreen();
     });
 }
 
@@ -84,7 +37,7 @@ class ManagerButtonsGuard : public QObject, public QAbstractNativeEventFilter
 public:
     ManagerButtonsGuard(QWidget &window, xcb_connection_t *connection)
         : QObject(&window), m_window(window), m_connection(connection),
-          m_atoms(stateAtoms(connection))
+          m_netState(x11::atomOf(connection, x11::internAtom(connection, "_NET_WM_STATE")))
     {
         window.installEventFilter(this);
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -102,16 +55,39 @@ public:
             return false;
         const auto &change = reinterpret_cast<const xcb_property_notify_event_t &>(event);
         const xcb_window_t window = static_cast<xcb_window_t>(m_window.internalWinId());
-        // Qt has no state for a shaded window: the manager's list of states tells.
-        if (window != XCB_WINDOW_NONE && change.window == window && change.atom == m_atoms.state &&
-            change.state == XCB_PROPERTY_NEW_VALUE && isShaded(m_connection, window, m_atoms))
-            askToUnshade(m_connection, window, m_atoms);
+        // Qt has no state for a shaded window, and hears of full screen or maximise only after
+        // the manager has done it (a dialog's as well as a window's): the manager's list of
+        // states tells at once.
+        if (window != XCB_WINDOW_NONE && change.window == window && change.atom == m_netState &&
+            change.state == XCB_PROPERTY_NEW_VALUE) {
+            const x11::ManagerState state = x11::managerState(m_connection, window);
+            if (state.shaded || state.resized)
+                x11::askForPlainState(m_connection, window);
+            // Some managers (xfwm4) leave a window that was full screen at the screen's corner.
+            if (state.resized)
+                m_putBack = true;
+            else if (m_putBack)
+                QMetaObject::invokeMethod(this, &ManagerButtonsGuard::putBack,
+                                          Qt::QueuedConnection);
+        }
         return false;
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        // Where the window is while the manager has not resized it is where it goes back to; a
+        // manager may move it out of full screen after it has said so.
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            m_window.isVisible() &&
+            !x11::managerState(m_connection, static_cast<xcb_window_t>(m_window.internalWinId()))
+                 .resized) {
+            if (m_putBack)
+                QMetaObject::invokeMethod(this, &ManagerButtonsGuard::putBack,
+                                          Qt::QueuedConnection);
+            else
+                m_plainGeometry = m_window.geometry();
+        }
         // After the event: Qt is still handling it, and the windows minimised together with this
         // one (a box's owner) may be told next.
         if (event->type() == QEvent::WindowStateChange && m_window.isMinimized())
@@ -123,16 +99,28 @@ protected:
 private:
     void bringBackIfAlone()
     {
-        if (!m_window.isVisible() || !m_window.isMinimized() || anotherWindowOnScreen(m_window))
+        if (!m_window.isVisible() || !m_window.isMinimized() ||
+            anotherWindowOnScreen(m_connection, m_window))
             return;
-        restore(m_window);
-        m_window.raise();
-        m_window.activateWindow();
+        bringBack(m_window);
+    }
+
+    // Qt's own idea of the geometry may still be the plain one: then the manager's move is yet
+    // to be told, and the window is put back once it is.
+    void putBack()
+    {
+        if (!m_putBack || !m_plainGeometry.isValid() || m_window.geometry() == m_plainGeometry)
+            return;
+        m_putBack = false;
+        m_window.setGeometry(m_plainGeometry);
     }
 
     QWidget &m_window;
     xcb_connection_t *m_connection;
-    const StateAtoms &m_atoms;
+    const xcb_atom_t m_netState; // _NET_WM_STATE
+    QRect m_plainGeometry;
+    // Full screen or maximise has been undone, and the window is to go back where it was.
+    bool m_putBack = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "desktop/modal_recall.h"
 
+#include "desktop/bring_back.h"
 #include "desktop/platform.h"
 
 #include "desktop/linux/show_anew.h"
@@ -18,10 +19,8 @@ namespace {
 void recall(QWidget &box)
 {
     if (QWidget *owner = box.parentWidget())
-        restore(*owner->window());
-    restore(box);
-    box.raise();
-    box.activateWindow();
+        bringBack(*owner->window());
+    bringBack(box);
 }
 
 // The X window that the learner turned to, or XCB_WINDOW_NONE for any other event.

@@ -18,10 +18,4 @@ void showAnew(QWidget &window)
     window.activateWindow();
 }
 
-void restore(QWidget &window)
-{
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-}
-
 } // namespace desktop

@@ -9,8 +9,4 @@ namespace desktop {
 // and it may not raise itself. Only QWidget's own visibility changes: a dialog's exec() goes on.
 void showAnew(QWidget &window);
 
-// Shows a window out of its minimised state, on the native window it has: on X11 the manager
-// is asked to map it again.
-void restore(QWidget &window);
-
 } // namespace desktop

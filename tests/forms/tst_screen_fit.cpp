@@ -136,6 +136,8 @@ private Q_SLOTS:
     void tallWindowScrollsInsideTheScreen();
     void controlsKeepNamesOrderAndVisibility();
     void focusBringsControlIntoView();
+    void viewFollowsOnlyFocusTheMouseDidNotGive_data();
+    void viewFollowsOnlyFocusTheMouseDidNotGive();
     void wheelOverUnfocusedListScrollsTheWindow();
     void refitsWhenTheScreenChanges();
     void fitsTheScreenItIsMovedTo();
@@ -170,25 +172,25 @@ void ScreenFitTest::placement_data()
         << QSize(1364, 743) << none;
     QTest::newRow("one line too tall")
         << QRect(0, 0, 1366, 768) << titled << QPoint(0, 0) << QSize(700, 744) << QPoint(0, 0)
-        << QSize(716, 743) << Qt::Orientations(Qt::Vertical);
+        << QSize(716, 742) << Qt::Orientations(Qt::Vertical);
     QTest::newRow("part A, 1366 x 768, no window manager")
         << QRect(0, 0, 1366, 768) << noFrame << partAAt << partA << QPoint(185, 0)
-        << QSize(748, 768) << Qt::Orientations(Qt::Vertical);
+        << QSize(748, 767) << Qt::Orientations(Qt::Vertical);
     QTest::newRow("part A, 1366 x 768, panel below")
-        << QRect(0, 0, 1366, 740) << titled << partAAt << partA << QPoint(185, 0) << QSize(748, 715)
+        << QRect(0, 0, 1366, 740) << titled << partAAt << partA << QPoint(185, 0) << QSize(748, 714)
         << Qt::Orientations(Qt::Vertical);
     QTest::newRow("part A, 1280 x 720, panel above")
         << QRect(0, 30, 1280, 690) << QMargins(4, 26, 4, 4) << partAAt << partA << QPoint(185, 30)
-        << QSize(748, 660) << Qt::Orientations(Qt::Vertical);
+        << QSize(748, 659) << Qt::Orientations(Qt::Vertical);
     QTest::newRow("part A, 1024 x 768")
-        << QRect(0, 0, 1024, 768) << titled << partAAt << partA << QPoint(185, 0) << QSize(748, 743)
+        << QRect(0, 0, 1024, 768) << titled << partAAt << partA << QPoint(185, 0) << QSize(748, 742)
         << Qt::Orientations(Qt::Vertical);
     QTest::newRow("part A at 144 dpi, 1920 x 1080")
         << QRect(0, 0, 1920, 1080) << titled << QPoint(293, 169) << QSize(1159, 1302)
-        << QPoint(293, 0) << QSize(1175, 1055) << Qt::Orientations(Qt::Vertical);
+        << QPoint(293, 0) << QSize(1175, 1054) << Qt::Orientations(Qt::Vertical);
     QTest::newRow("part A at 120 dpi, 1024 x 768: moved left for its scroll bar")
         << QRect(0, 0, 1024, 768) << titled << QPoint(247, 143) << QSize(976, 1096) << QPoint(30, 0)
-        << QSize(992, 743) << Qt::Orientations(Qt::Vertical);
+        << QSize(992, 742) << Qt::Orientations(Qt::Vertical);
     QTest::newRow("fits in size only: moved in as little as it takes")
         << QRect(0, 0, 800, 600) << titled << QPoint(195, 119) << QSize(712, 515) << QPoint(86, 60)
         << QSize(712, 515) << none;
@@ -196,15 +198,15 @@ void ScreenFitTest::placement_data()
         << QRect(100, 0, 1180, 1024) << noFrame << QPoint(50, 107) << QSize(500, 400)
         << QPoint(100, 107) << QSize(500, 400) << none;
     QTest::newRow("too big both ways") << QRect(0, 0, 640, 480) << noFrame << partAAt << partA
-                                       << QPoint(0, 0) << QSize(640, 480) << both;
+                                       << QPoint(0, 0) << QSize(639, 479) << both;
     QTest::newRow("too wide only")
         << QRect(0, 0, 640, 1024) << noFrame << partAAt << partA << QPoint(0, 107)
-        << QSize(640, 838) << Qt::Orientations(Qt::Horizontal);
+        << QSize(639, 838) << Qt::Orientations(Qt::Horizontal);
     QTest::newRow("the vertical bar makes it too wide")
-        << QRect(0, 0, 740, 600) << noFrame << partAAt << partA << QPoint(0, 0) << QSize(740, 600)
+        << QRect(0, 0, 740, 600) << noFrame << partAAt << partA << QPoint(0, 0) << QSize(739, 599)
         << both;
     QTest::newRow("the horizontal bar makes it too tall")
-        << QRect(0, 0, 700, 830) << noFrame << partAAt << partA << QPoint(0, 0) << QSize(700, 830)
+        << QRect(0, 0, 700, 830) << noFrame << partAAt << partA << QPoint(0, 0) << QSize(699, 829)
         << both;
 }
 
@@ -223,7 +225,13 @@ void ScreenFitTest::placement()
     QCOMPARE(placed.frameTopLeft, topLeft);
     QCOMPARE(placed.clientSize, client);
     QCOMPARE(placed.scrolls, scrolls);
-    QVERIFY(available.contains(QRect(placed.frameTopLeft, placed.clientSize.grownBy(frame))));
+    const QRect outer(placed.frameTopLeft, placed.clientSize.grownBy(frame));
+    QVERIFY(available.contains(outer));
+    // Never filling the area in a direction it scrolls in: xfwm4 would maximise it there.
+    if (scrolls.testFlag(Qt::Horizontal))
+        QVERIFY(outer.width() < available.width());
+    if (scrolls.testFlag(Qt::Vertical))
+        QVERIFY(outer.height() < available.height());
 }
 
 void ScreenFitTest::windowThatFitsIsUntouched()
@@ -308,6 +316,40 @@ void ScreenFitTest::focusBringsControlIntoView()
     QTest::keyClick(&window.bottom(), Qt::Key_Tab);
     QVERIFY(window.top().hasFocus());
     QVERIFY(wholeInView(area, window.top()));
+}
+
+void ScreenFitTest::viewFollowsOnlyFocusTheMouseDidNotGive_data()
+{
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("Tab") << Qt::TabFocusReason << true;
+    QTest::newRow("Backtab") << Qt::BacktabFocusReason << true;
+    QTest::newRow("a mnemonic") << Qt::ShortcutFocusReason << true;
+    QTest::newRow("the program (a message box's answer in error)") << Qt::OtherFocusReason << true;
+    // The pointer is on the control: the view must not move from under it.
+    QTest::newRow("a press") << Qt::MouseFocusReason << false;
+    QTest::newRow("a pop-up closed") << Qt::PopupFocusReason << false;
+}
+
+void ScreenFitTest::viewFollowsOnlyFocusTheMouseDidNotGive()
+{
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, followed);
+    TestWindow window(QPoint(100, 50), QSize(300, 2 * availableArea().height()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QScrollArea &area = *window.scrollArea();
+    window.top().setFocus(Qt::TabFocusReason);
+    QVERIFY(wholeInView(area, window.top()));
+    QVERIFY(shownPart(area, window.bottom()).isEmpty());
+    const int scrolledTo = area.verticalScrollBar()->value();
+
+    window.bottom().setFocus(reason);
+    QVERIFY(window.bottom().hasFocus());
+    if (followed)
+        QVERIFY(wholeInView(area, window.bottom()));
+    else
+        QCOMPARE(area.verticalScrollBar()->value(), scrolledTo);
 }
 
 void ScreenFitTest::wheelOverUnfocusedListScrollsTheWindow()

@@ -1,16 +1,19 @@
 // The windows on screens too small for part A (run once per screen in screens/): every window
 // inside the screen, the ones that fit exactly as designed, and part A, which scrolls, answered
-// in full with the mouse and gone through with the keyboard.
+// in full with the mouse and gone through with the keyboard; a click on a button half out of view
+// acts at once, and the view moves to the focus only where the mouse did not put it there.
 #include "controls/radio_button.h"
 #include "controls/radio_group.h"
 #include "forms/design_fonts.h"
 #include "part_a/Unit1.h"
 #include "tests/support/input.h"
+#include "tests/support/offscreen_screens.h"
 #include "tests/support/wait.h"
 #include "tests/windows/windows_test_case.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScreen>
@@ -19,6 +22,8 @@
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <QtTest>
+
+#include <functional>
 
 using namespace windows_testing;
 
@@ -57,6 +62,14 @@ void turnWheelOverWindow(QWidget &window, bool down)
         turnWheelOverWindow(window, control.mapTo(area.viewport(), QPoint()).y() > 0);
     }
     return false;
+}
+
+// `control`, scrolled into view with the wheel.
+QWidget *reachControl(QWidget &window, const QScrollArea &area, QWidget &control)
+{
+    if (!scrollIntoView(window, area, control))
+        qFatal("%s cannot be scrolled into view", qPrintable(control.objectName()));
+    return &control;
 }
 
 // Opens `list` with a click on its arrow and clicks its item `item` in the list that drops down.
@@ -98,6 +111,10 @@ private Q_SLOTS:
     void windowsInsideTheScreen();
     void partAAnsweredWithTheMouse();
     void tabShowsEachControlOfPartA();
+    void clickOnHalfShownButtonActs_data();
+    void clickOnHalfShownButtonActs();
+    void errorBoxReturnsFocusIntoView();
+    void turningBackToPartAKeepsItsView();
 
 private:
     QWidget &openPartA();
@@ -161,8 +178,10 @@ void SmallScreenTest::windowsInsideTheScreen()
     const QScrollArea &area = scrollArea(shown);
     QCOMPARE(area.widget()->size(), designed.size());
     QCOMPARE(shown.frameGeometry().left(), designed.left());
+    // From the work area's top to a pixel short of its bottom (xfwm4 maximises a frame that
+    // fills the area).
     QCOMPARE(shown.frameGeometry().top(), available.top());
-    QCOMPARE(shown.frameGeometry().bottom(), available.bottom());
+    QCOMPARE(shown.frameGeometry().bottom(), available.bottom() - 1);
     QCOMPARE(area.viewport()->width(), designed.width());
 }
 
@@ -170,17 +189,13 @@ void SmallScreenTest::partAAnsweredWithTheMouse()
 {
     QWidget &partA = openPartA();
     const QScrollArea &area = scrollArea(partA);
-    const auto reachControl = [&](QWidget *found) {
-        if (!scrollIntoView(partA, area, *found))
-            qFatal("%s cannot be scrolled into view", qPrintable(found->objectName()));
-        return found;
-    };
     const auto reach = [&](const char *name) {
-        return reachControl(control<QWidget>(partA, name));
+        return reachControl(partA, area, *control<QWidget>(partA, name));
     };
     const auto clickAt = [&](const char *name) { clickThroughWindow(reach(name)); };
     const auto chooseItem = [&](const char *group, int item) {
-        clickThroughWindow(reachControl(control<controls::RadioGroup>(partA, group)->button(item)));
+        clickThroughWindow(
+            reachControl(partA, area, *control<controls::RadioGroup>(partA, group)->button(item)));
     };
     const auto pick = [&](const char *name, int item) {
         auto *list = static_cast<QComboBox *>(reach(name));
@@ -232,6 +247,136 @@ void SmallScreenTest::tabShowsEachControlOfPartA()
         QVERIFY2(visited.contains(QString::fromLatin1(last)), last);
     // Round again at the top, the window has scrolled back there too.
     QVERIFY(wholeInView(area, *first));
+}
+
+namespace {
+
+// A screen as wide as this one and of its resolution, two thirds as high as part A's layout (a
+// netbook's 600 lines at 96 dpi): the buttons' row can be half out of view whatever the frame,
+// and the typed answer out of view while the window shows its top.
+testing_support::OffscreenScreen netbookScreen(const QWidget &partA)
+{
+    const testing_support::OffscreenScreen screen = testing_support::offscreenScreens().value(0);
+    const int designedHeight = partA.findChild<QScrollArea *>()->widget()->height();
+    return {
+        screen.name,
+        QRect(screen.geometry.topLeft(), QSize(screen.geometry.width(), designedHeight * 2 / 3)),
+        screen.dpi};
+}
+
+// Puts part A on netbookScreen(); false if it does not go there.
+[[nodiscard]] bool moveToNetbookScreen(QWidget &partA, const QScrollArea &area)
+{
+    const int designedHeight = area.widget()->height();
+    if (!testing_support::setOffscreenScreens({netbookScreen(partA)}))
+        return false;
+    return QTest::qWaitFor([&] { return partA.height() <= designedHeight * 2 / 3; });
+}
+
+// Whether a button's action has been done to part A.
+using Acted = std::function<bool(const QWidget &partA)>;
+
+// Scrolls `area` so that the lower half of `control` lies below the view.
+void scrollLowerHalfOutOfView(QScrollArea &area, const QWidget &control)
+{
+    const int middle = control.mapTo(area.widget(), QPoint(0, control.height() / 2)).y();
+    QScrollBar &bar = *area.verticalScrollBar();
+    const int value = middle - area.viewport()->height();
+    if (value < bar.minimum() || value > bar.maximum())
+        qFatal("%s cannot be half out of view", qPrintable(control.objectName()));
+    bar.setValue(value);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Acted)
+
+void SmallScreenTest::clickOnHalfShownButtonActs_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Acted>("acted");
+    QTest::newRow("«Узнать результат» shows the score")
+        << QStringLiteral("Button1") << Acted([](const QWidget &partA) {
+               return control<QLineEdit>(partA, "Edit2")->text() == QLatin1String("0");
+           });
+    QTest::newRow("«Начать заново» clears the answers")
+        << QStringLiteral("Button3") << Acted([](const QWidget &partA) {
+               return !control<QCheckBox>(partA, "CheckBox1")->isChecked();
+           });
+    QTest::newRow("«В меню» hides the window")
+        << QStringLiteral("Button2")
+        << Acted([](const QWidget &partA) { return partA.isHidden(); });
+}
+
+void SmallScreenTest::clickOnHalfShownButtonActs()
+{
+    QFETCH(QString, button);
+    QFETCH(Acted, acted);
+    const testing_support::OffscreenScreensRestorer restorer;
+    QWidget &partA = openPartA();
+    QScrollArea &area = scrollArea(partA);
+    QVERIFY(moveToNetbookScreen(partA, area));
+    // An answer for «Начать заново» to clear.
+    auto *answer = control<QCheckBox>(partA, "CheckBox1");
+    clickThroughWindow(reachControl(partA, area, *answer));
+    QVERIFY(answer->isChecked());
+    auto *pressed = control<QWidget>(partA, qPrintable(button));
+    scrollLowerHalfOutOfView(area, *pressed);
+
+    // In the middle of the half that shows, through the window as the window system delivers it.
+    const int shownHeight =
+        area.viewport()->height() - pressed->mapTo(area.viewport(), QPoint()).y();
+    QTest::mouseClick(partA.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      pressed->mapTo(&partA, QPoint(pressed->width() / 2, shownHeight / 2)));
+    QVERIFY2(acted(partA), "the first click did nothing");
+}
+
+void SmallScreenTest::errorBoxReturnsFocusIntoView()
+{
+    const testing_support::OffscreenScreensRestorer restorer;
+    QWidget &partA = openPartA();
+    QScrollArea &area = scrollArea(partA);
+    QVERIFY(moveToNetbookScreen(partA, area));
+    QWidget *first = QApplication::focusWidget();
+    auto *typed = control<QLineEdit>(partA, "Edit1");
+    clickThroughWindow(reachControl(partA, area, *typed));
+    typeText(typed, QStringLiteral("4 000"));
+    // Tab on to «Узнать результат», then the wheel back to the top, where the answer is out of
+    // view.
+    auto *checkButton = control<QWidget>(partA, "Button1");
+    for (int presses = 0; presses < 100 && !checkButton->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(checkButton->hasFocus());
+    reachControl(partA, area, *first);
+    QVERIFY(!wholeInView(area, *typed));
+
+    QTest::keyClick(checkButton, Qt::Key_Space);
+    // The «Ошибка» box has been shown and dismissed by now: the learner is taken to the answer.
+    QCOMPARE(program().messages().shown(), QStringList{invalidAnswerMessage()});
+    WAIT_COMPARE(QApplication::focusWidget(), typed);
+    QVERIFY(wholeInView(area, *typed));
+}
+
+void SmallScreenTest::turningBackToPartAKeepsItsView()
+{
+    const testing_support::OffscreenScreensRestorer restorer;
+    QWidget &partA = openPartA();
+    QScrollArea &area = scrollArea(partA);
+    QVERIFY(moveToNetbookScreen(partA, area));
+    // The focus on the first question, the view at the buttons, as the wheel left it.
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first && wholeInView(area, *first));
+    QVERIFY(scrollIntoView(partA, area, *control<QWidget>(partA, "Button2")));
+    QVERIFY(!wholeInView(area, *first));
+    const int scrolledTo = area.verticalScrollBar()->value();
+
+    QWidget &menu = program().window(Window::Menu);
+    menu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    partA.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&partA));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(area.verticalScrollBar()->value(), scrolledTo);
 }
 
 QTEST_MAIN(SmallScreenTest)

@@ -83,7 +83,7 @@ probe_window() {
     line=$(tr -d '\r' <"$out")
     [[ $line != *'|none' ]] || fail "Windows knows no visible window \"$title\""
     IFS='|' read -r _ probe_outer probe_client probe_border probe_caption probe_menu \
-        probe_minimise probe_maximise probe_sizing probe_hidden_border <<<"$line"
+        probe_minimise probe_maximise probe_sizing probe_hidden_border probe_iconic <<<"$line"
     probe_outer=${probe_outer#outer }
     probe_client=${probe_client#client }
 }
@@ -201,11 +201,33 @@ check_score() {
     pass "\"$title\" scores $count correct answers, $percent %"
 }
 
+# Windows' own state of the window titled $1: minimised ($2 = 1) or not (0).
+minimised_for_windows() {
+    probe_window "$1"
+    ((probe_iconic == $2))
+}
+
+# Part B minimised through the window manager (Wine 8 does not tell Windows so), then "Пройти"
+# pressed twice: back, as Windows and the X server both say, and active.
+check_minimised_comes_back() {
+    local menu=$1 part_b=$2
+    xdotool windowminimize "$part_b"
+    eventually window_unmapped "$part_b" || fail "openbox does not minimise \"Часть B\""
+    click "$menu" 128 356
+    click "$menu" 128 356
+    eventually minimised_for_windows "Часть B" 0 ||
+        fail "\"Пройти\" leaves \"Часть B\" minimised for Windows"
+    eventually window_shown "Часть B" || fail "\"Пройти\" leaves \"Часть B\" off the screen"
+    eventually has_focus "$part_b" || fail "\"Пройти\" does not activate \"Часть B\""
+    pass "\"Часть B\" minimised, \"Пройти\" twice: it is back and active"
+}
+
 take_part_b() {
     local menu=$1 part_b message
     click "$menu" 128 356
     wait_for_window "Часть B" part_b
     check_designed_window "Часть B" "$part_b" 710x451 194+121
+    check_minimised_comes_back "$menu" "$part_b"
     type_answer "$part_b" 8 120 659
     type_answer "$part_b" 8 216 380
     click "$part_b" 22 319

@@ -6,10 +6,11 @@
 // usage: window_probe.exe OUTPUT-FILE TITLE...   (a Windows path, titles as Windows reads them)
 // One line per window found, in the order asked:
 //   TITLE|outer WIDTHxHEIGHT+X+Y|client
-//   WIDTHxHEIGHT+X+Y|frame|caption|menu|minimise|maximise|sizing
+//   WIDTHxHEIGHT+X+Y|frame|caption|menu|minimise|maximise|sizing|hidden border|minimised
 // the six fields after the rectangles 0 or 1 (frame: a thin border), then the width of the
 // border that Windows 10 and 11 keep invisible on the left, right and bottom of a framed window
-// (the resize border and its padding). A title with no visible window gives "TITLE|none".
+// (the resize border and its padding), then 1 where Windows has the window minimised (IsIconic)
+// and 0 otherwise. A title with no visible window gives "TITLE|none".
 #include <windows.h>
 
 #include <cstdio>
@@ -70,8 +71,9 @@ void describe(std::FILE *out, const wchar_t *title)
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(search.found, GWL_STYLE));
     const auto has = [style](DWORD bits) { return (style & bits) == bits ? 1 : 0; };
     const int hiddenBorder = GetSystemMetrics(SM_CXSIZEFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
-    std::fprintf(out, "|%d|%d|%d|%d|%d|%d|%d\n", has(WS_BORDER), has(WS_CAPTION), has(WS_SYSMENU),
-                 has(WS_MINIMIZEBOX), has(WS_MAXIMIZEBOX), has(WS_THICKFRAME), hiddenBorder);
+    std::fprintf(out, "|%d|%d|%d|%d|%d|%d|%d|%d\n", has(WS_BORDER), has(WS_CAPTION),
+                 has(WS_SYSMENU), has(WS_MINIMIZEBOX), has(WS_MAXIMIZEBOX), has(WS_THICKFRAME),
+                 hiddenBorder, IsIconic(search.found) ? 1 : 0);
 }
 
 } // namespace

@@ -16,17 +16,24 @@
 #             test window (desktop/linux/modal_recall.cpp)
 #   actions   shade, minimise, maximise, full screen and close done by the manager
 #             (desktop/linux/manager_buttons.cpp)
-# Every group walks through the same windows, under each of the three managers.
+#   states    a table of states the manager can leave a window in (minimised, shaded, full
+#             screen, on another desktop, and these combined or asked for twice), each undone by
+#             "Пройти" or "В меню", or at once on a dialog; read back from the manager's own
+#             properties (desktop/bring_back.h)
+# The first three groups walk through the same windows, under each of the three managers.
 #
-# Usage: program_under_window_managers.sh PROGRAM GROUP
+# Usage: program_under_window_managers.sh PROGRAM GROUP [MANAGER]
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
 # On a failure a screenshot is left in the current folder as window_managers_GROUP_failure.png.
 set -euo pipefail
 shopt -s extglob
 
-readonly program=${1:?usage: $0 PROGRAM GROUP} checked=${2:?usage: $0 PROGRAM GROUP}
-[[ $checked == @(frames|recall|actions) ]] || { echo "no group $checked" >&2; exit 2; }
-failure_screenshot=window_managers_${checked}_failure.png
+readonly program=${1:?usage: $0 PROGRAM GROUP [MANAGER]} checked=${2:?usage: $0 PROGRAM GROUP [MANAGER]}
+# One manager where one is named, otherwise the three in turn.
+if (($# > 2)); then managers=("$3"); else managers=(openbox xfwm4 kwin_x11); fi
+readonly managers
+[[ $checked == @(frames|recall|actions|states) ]] || { echo "no group $checked" >&2; exit 2; }
+failure_screenshot=window_managers_${checked}${3:+_$3}_failure.png
 checks() { [[ $checked == "$1" ]]; }
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
@@ -274,9 +281,156 @@ check_size_kept() {
     pass "\"$title\": $request leaves it at $designed"
 }
 
+# What the manager says of window $1 beside WM_STATE: the _NET_WM_STATE atoms, one a line.
+net_states() { property "$1" _NET_WM_STATE | sed -n 's/.*= //p' | tr -d ' ' | tr ',' '\n'; }
+current_desktop() { xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed -n 's/.*= //p'; }
+window_desktop() { property "$1" _NET_WM_DESKTOP | sed -n 's/.*= //p'; }
+
+# Window $1 as the program made it, by the manager's account: mapped, WM_STATE Normal, neither
+# hidden, shaded, full screen nor maximised, on the current desktop (or all), at geometry $2.
+shown_plain() {
+    local window=$1 designed=$2 desktop
+    restored "$window" && at_geometry "$window" "$designed" || return 1
+    ! net_states "$window" | grep -q -E '_(HIDDEN|SHADED|FULLSCREEN|MAXIMIZED_(VERT|HORZ))$' ||
+        return 1
+    desktop=$(window_desktop "$window")
+    [[ -z $desktop || $desktop == 4294967295 || $desktop == "$(current_desktop)" ]]
+}
+
+# Why shown_plain $1 $2 does not hold, for the failure's message.
+how_left() {
+    echo "$(wm_state "$1") $(map_state "$1") at $(geometry "$1") (designed $2)," \
+        "states: $(net_states "$1" | tr '\n' ' ')desktop $(window_desktop "$1") of $(current_desktop)"
+}
+
+# The steps a row of the table takes on a window, each as the manager's own buttons, menu or a
+# pager would ask for it.
+state_step() {
+    local step=$1 window=$2
+    case $step in
+    minimise) minimise "$window" ;;
+    shade) shade "$window" ;;
+    fullscreen) wmctrl -i -r "$window" -b add,fullscreen || fail "wmctrl cannot ask for full screen" ;;
+    maximise) wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz || fail "wmctrl cannot maximise" ;;
+    desktop2) wmctrl -i -r "$window" -t 1 || fail "wmctrl cannot move a window to desktop 2" ;;
+    *) fail "no state step $step" ;;
+    esac
+}
+
+# Part B on the screen and active, opened with "Пройти" from the menu brought to the front with a
+# click where part B does not cover it.
+open_part_b() {
+    local menu=$1 part_b_var=$2
+    local -n opened=$part_b_var
+    click "$menu" 40 480
+    click "$menu" 128 356
+    wait_for_window "Часть B" opened
+    eventually has_focus "$opened" || fail "\"Пройти\" does not activate \"Часть B\""
+}
+
+# One row: part B opened, the steps $3 (comma-separated) taken on $2 ("part_b" or "menu"), then
+# the learner's way back $4 ("Пройти", "Пройти twice" or "В меню"): the window on the screen,
+# plain, active and where it was.
+check_state_row() {
+    local menu=$1 target=$2 steps=$3 way=$4 part_b window title designed step
+    open_part_b "$menu" part_b
+    if [[ $target == menu ]]; then window=$menu title="Физика.Тест."; else window=$part_b title="Часть B"; fi
+    designed=$(geometry "$window")
+    for step in ${steps//,/ }; do state_step "$step" "$window"; sleep 0.2; done
+    case $way in
+    "Пройти") click "$menu" 40 480; click "$menu" 128 356 ;;
+    "Пройти twice") click "$menu" 40 480; click "$menu" 128 356; click "$menu" 128 356 ;;
+    "В меню") click "$part_b" 296 376 ;;
+    esac
+    eventually shown_plain "$window" "$designed" ||
+        fail "\"$title\" $steps, then $way: $(how_left "$window" "$designed")"
+    eventually has_focus "$window" || fail "\"$title\" $steps, then $way: it has not the keyboard"
+    pass "\"$title\" $steps, then $way: back plain at $designed, with the keyboard"
+}
+
+# A dialog asked for full screen or maximise: undone at once, where it was.
+check_dialog_stays_plain() {
+    local title=$1 window=$2 step=$3 designed
+    designed=$(geometry "$window")
+    state_step "$step" "$window"
+    sleep 0.5
+    eventually shown_plain "$window" "$designed" ||
+        fail "\"$title\" after $step: $(how_left "$window" "$designed")"
+    pass "\"$title\": $step undone, at $designed"
+}
+
+# kwin_x11 has been seen to leave nothing of the program on the screen here: part A minimised and
+# shaded while minimised, then the menu minimised. The menu must come back on its own.
+check_menu_not_left_alone() {
+    local menu=$1 part_a designed
+    designed=$(geometry "$menu")
+    click "$menu" 128 252
+    wait_for_window "Часть А" part_a
+    minimise "$part_a"
+    shade "$part_a"
+    minimise "$menu"
+    eventually shown_plain "$menu" "$designed" ||
+        fail "part A minimised and shaded, then the menu minimised: $(how_left "$menu" "$designed")"
+    pass "part A minimised and shaded, then the menu minimised: the menu comes back"
+    click "$menu" 128 252
+    eventually restored "$part_a" || fail "\"Пройти\" leaves \"Часть А\" $(how_left "$part_a" -)"
+    click "$part_a" 286 736
+    eventually window_unmapped "$part_a" || fail "\"Часть А\" stays after \"В меню\""
+}
+
+# Each row: the window, the manager's steps on it, the learner's way back.
+readonly state_rows=(
+    "part_b|minimise|Пройти"
+    "part_b|minimise|Пройти twice"
+    "part_b|shade|Пройти"
+    "part_b|fullscreen|Пройти"
+    "part_b|fullscreen,fullscreen|Пройти"
+    "part_b|maximise|Пройти"
+    "part_b|desktop2|Пройти"
+    "part_b|minimise,shade|Пройти"
+    "part_b|desktop2,minimise|Пройти twice"
+    "menu|minimise|В меню"
+    "menu|minimise,shade|В меню"
+    "menu|fullscreen,fullscreen|В меню"
+    "menu|desktop2|В меню"
+    "menu|desktop2,minimise|В меню"
+)
+
+run_state_table() {
+    local prompt menu part_b row target steps way box
+    # A second desktop for the rows that send a window there; the learner stays on the first.
+    wmctrl -n 2 || fail "wmctrl cannot ask $wm for two desktops"
+    wait_for_window "Внимание" prompt
+    check_dialog_stays_plain "Внимание" "$prompt" fullscreen
+    enter_name
+    wait_for_window "Физика.Тест." menu
+    for row in "${state_rows[@]}"; do
+        IFS='|' read -r target steps way <<<"$row"
+        check_state_row "$menu" "$target" "$steps" "$way"
+    done
+    check_menu_not_left_alone "$menu"
+    open_part_b "$menu" part_b
+    click "$part_b" 44 130
+    type_text "4 000"
+    click "$part_b" 72 376
+    wait_for_window "Ошибка" box
+    check_dialog_stays_plain "Ошибка" "$box" fullscreen
+    check_dialog_stays_plain "Ошибка" "$box" fullscreen
+    xdotool key Return
+    eventually window_gone "Ошибка" || fail "\"Ошибка\" stays after Return"
+    back_to_menu "Часть B" "$part_b" 296 376
+    leave_program "$menu"
+}
+
 run_under() {
     local prompt menu part_a part_b
     start_window_manager "$1"
+    if checks states; then
+        start_program
+        run_state_table
+        stop_window_manager
+        return
+    fi
     minimise_forbidden=
     # openbox and kwin_x11 let every window be minimised, whatever its hints say.
     [[ $wm == openbox || $wm == kwin_x11 ]] || minimise_forbidden=" MINIMIZE"
@@ -329,11 +483,10 @@ run_under() {
 }
 
 main() {
+    local manager
     require_tools xprop wmctrl openbox xfwm4 kwin_x11 dbus-run-session setsid
     start_display
-    run_under openbox
-    run_under xfwm4
-    run_under kwin_x11
+    for manager in "${managers[@]}"; do run_under "$manager"; done
 }
 
 main

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program on a nested X server whose screen RandR resizes while part A is shown, as
 # when a projector is plugged in: from 1280 x 1024 to 800 x 600 and back. Part A and the menu
-# then lie inside the smaller screen (part A scrolls, its height the screen's), and afterwards
-# both are back at their designed places and sizes. Xvfb's own screen cannot be resized, so the
-# program runs under Xephyr (-resizeable), nested in Xvfb; no window manager.
+# then lie inside the smaller screen (part A scrolls, its height the screen's but a pixel), and
+# afterwards both are back at their designed places and sizes. Xvfb's own screen cannot be
+# resized, so the program runs under Xephyr (-resizeable), nested in Xvfb; no window manager.
 #
 # Usage: screen_resized_under_x11.sh PROGRAM
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
@@ -42,7 +42,8 @@ inside_screen() {
 part_a_fills_the_height() {
     local width height left top
     IFS='x+' read -r width height left top <<<"$(geometry "$1")"
-    ((height == 600 && top == 0 && width > 732))
+    # A pixel short of the screen's bottom: some managers maximise a frame that fills it.
+    ((height == 599 && top == 0 && width > 732))
 }
 
 is_at() { [[ $(geometry "$1") == "$2" ]]; }

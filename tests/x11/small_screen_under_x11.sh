@@ -29,13 +29,14 @@ check_part_a_placement() {
     local part_a=$1 screen_width screen_height left top
     IFS=x read -r screen_width screen_height <<<"$screen_size"
     IFS='x+' read -r part_a_width part_a_height left top <<<"$(geometry "$part_a")"
-    ((part_a_height == screen_height && top == 0)) ||
+    # A pixel short of the screen's bottom: a frame that fills the work area is maximised by xfwm4.
+    ((part_a_height == screen_height - 1 && top == 0)) ||
         fail "\"Часть А\" is ${part_a_height} high at $top on a ${screen_height}-line screen"
     ((left == designed_left && left + part_a_width <= screen_width)) ||
         fail "\"Часть А\" is $part_a_width wide at $left on a ${screen_width}-pixel screen"
     ((part_a_width > designed_width)) || fail "\"Часть А\" has no room for its scroll bar"
     max_scroll=$((designed_height - part_a_height))
-    pass "\"Часть А\" fills the screen's height, ${part_a_width}x${part_a_height}+$left+$top"
+    pass "\"Часть А\" fills the screen's height but a pixel, ${part_a_width}x${part_a_height}+$left+$top"
 }
 
 check_full_marks() {

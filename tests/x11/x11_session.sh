@@ -107,6 +107,16 @@ start_display() {
     use_started_display Xvfb "$xvfb_pid" "$work/display" "$work/xvfb.log"
 }
 
+# Gives the X server's desktop the resolution $1 (dpi), where Qt reads it from. Call it once a
+# window manager holds the server up: Xvfb resets itself, resources and all, when its last client
+# leaves.
+set_desktop_dpi() {
+    echo "Xft.dpi: $1" | xrdb -nocpp -merge || fail "xrdb cannot set the desktop's resolution"
+}
+
+# $1 grown by a window's layout scale, $2 over $3 (its width now over its designed width).
+scaled() { echo $((($1 * $2 + $3 / 2) / $3)); }
+
 # The window manager started last (openbox or xfwm4).
 wm=
 

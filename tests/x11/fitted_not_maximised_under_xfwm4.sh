@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs the real program under xfwm4 on a 1024 x 768 screen at a resolution ($2 dpi) where the
+# menu, part A and part B are all too big for the screen and are fitted into its work area. xfwm4
+# maximises a window whose frame fills the work area: each window must stay a normal window, its
+# frame drawn, its frame inside the screen.
+#
+# Usage: fitted_not_maximised_under_xfwm4.sh PROGRAM DPI
+# Exit status: 0 every check held, 1 a check failed, 77 Xvfb or xfwm4 cannot run here.
+set -euo pipefail
+
+readonly program=${1:?usage: $0 PROGRAM DPI}
+readonly dpi=${2:?usage: $0 PROGRAM DPI}
+failure_screenshot=fitted_not_maximised_${dpi}dpi_failure.png
+# shellcheck source=tests/x11/x11_session.sh
+source "$(dirname "$0")/x11_session.sh"
+
+readonly screen_width=1024 screen_height=768
+
+# Window $1 ("$2") is framed, neither maximised nor full screen, and its frame lies inside the
+# screen.
+check_normal_and_inside() {
+    local window=$1 title=$2 states width height x y left
+    sleep 1 # whatever the manager or the program still does to it, done by now
+    states=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null)
+    [[ $states != *_NET_WM_STATE_@(MAXIMIZED_VERT|MAXIMIZED_HORZ|FULLSCREEN)* ]] ||
+        fail "\"$title\" is left $states"
+    read -r left _ <<<"$(frame_extents "$window")"
+    ((${left:-0} > 0)) || fail "\"$title\" has lost its frame's borders: $(frame_extents "$window")"
+    IFS='x+' read -r width height x y <<<"$(frame_geometry "$window")"
+    ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
+        fail "\"$title\"'s frame ${width}x$height+$x+$y runs off the screen"
+    pass "\"$title\": a normal window, framed, its frame ${width}x$height+$x+$y inside the screen"
+}
+
+main() {
+    local menu part_a part_b
+    shopt -s extglob
+    require_tools xprop xrdb
+    start_display "${screen_width}x$screen_height"
+    start_window_manager xfwm4
+    set_desktop_dpi "$dpi"
+    start_program
+    enter_name
+    wait_for_window "Физика.Тест." menu
+    check_normal_and_inside "$menu" "Физика.Тест."
+    # The menu scrolls too: its buttons are reached with the keyboard, which scrolls each into
+    # view. From the greeting's memo past the description's to part A's "Пройти".
+    eventually has_focus "$menu" || fail "the menu does not take the keyboard"
+    keys Tab Tab space
+    wait_for_window "Часть А" part_a
+    check_normal_and_inside "$part_a" "Часть А"
+    # The manager's close means "В меню" in a test window.
+    xdotool key alt+F4
+    eventually window_unmapped "$part_a" || fail "Alt+F4 leaves \"Часть А\" on the screen"
+    # The focus back on part A's "Пройти": past the memo between them to part B's, which scrolls
+    # into view.
+    eventually has_focus "$menu" || fail "the menu does not take the keyboard back"
+    keys Tab Tab space
+    wait_for_window "Часть B" part_b
+    check_normal_and_inside "$part_b" "Часть B"
+    xdotool key alt+F4
+    eventually window_unmapped "$part_b" || fail "Alt+F4 leaves \"Часть B\" on the screen"
+    # And "Выход" in the menu.
+    xdotool key alt+F4
+    expect_program_end 0 "Alt+F4 in the menu"
+}
+
+main
