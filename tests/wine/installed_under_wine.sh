@@ -50,8 +50,9 @@ windows_path() {
 
 # A Windows path on drive C: as prefix_files lists it.
 prefix_path() {
-    local path=${1#C:\\}
-    echo "./${path//\\//}"
+    local path
+    path=$(unix_path "$1")
+    echo ".${path#"$drive"}"
 }
 
 # The Start-menu entry $2 (by default the one for every user) is there and starts the program at

@@ -75,16 +75,17 @@ check_installed() {
     pass "Wine's list of installed apps has that entry alone"
 }
 
+start_wine_prefix
 # What Windows Installer shows in the installed apps' entry beyond Wine's: the icon and the folder.
 [[ $(msi_property "$newer" ARPPRODUCTICON) == fiztest.ico ]] ||
     fail "the MSI gives the installed apps' entry no icon"
-msiinfo export "$newer" Icon | tr -d '\r' | grep -q -P '^fiztest\.ico\t' ||
+# (msiinfo writes the table's icons into a folder Icon/ of the current one.)
+(cd "$work" && msiinfo export "$newer" Icon) | tr -d '\r' | grep -q -P '^fiztest\.ico\t' ||
     fail "the MSI's icon fiztest.ico is not in its Icon table"
 msiinfo export "$newer" CustomAction | tr -d '\r' | grep -q -P '\tARPINSTALLLOCATION\t\[INSTALLDIR\]' ||
     fail "the MSI does not give the installed apps' entry its folder"
 pass "the MSI gives the installed apps' entry its icon and its folder"
 
-start_wine_prefix
 prefix_files >"$work/before"
 older_msi=$(windows_path "$older")
 newer_msi=$(windows_path "$newer")
