@@ -4,16 +4,18 @@
 # under the installed apps (Wine's `uninstaller --list`, the registry's Uninstall key) appear, and
 # nothing else in the prefix's files or registry names the program. Then the uninstaller, started
 # as the entry's QuietUninstallString says, takes all of them away and leaves the prefix's files as
-# they were. Into Program Files by default, and into a folder with blanks and Cyrillic letters
-# however /D= is quoted; a folder that is not a whole path stops the installer with status 2 and
-# nothing written; a folder around the program's that was there before stays with what it holds.
+# they were. Two sets of cases, each a test of its own so that they run side by side:
+#   folders   into Program Files by default; a folder that is not a whole path stops the installer
+#             with status 2 and nothing written; a folder around the program's that was there
+#             before stays, with what it holds
+#   quoting   into a folder with blanks and Cyrillic letters, however /D= is quoted
 #
-# Usage: installer_under_wine.sh FIZTEST-SETUP.EXE COMMAND_LINE.EXE
+# Usage: installer_under_wine.sh FIZTEST-SETUP.EXE COMMAND_LINE.EXE folders|quoting
 # Exit status: 0 every check held, 1 a check failed, 77 Wine is not installed or cannot run here.
 set -euo pipefail
 
-readonly usage="usage: $0 FIZTEST-SETUP.EXE COMMAND_LINE.EXE"
-readonly installer=${1:?$usage} command_line=${2:?$usage}
+readonly usage="usage: $0 FIZTEST-SETUP.EXE COMMAND_LINE.EXE folders|quoting"
+readonly installer=${1:?$usage} command_line=${2:?$usage} cases=${3:?$usage}
 built_program=$(dirname "$installer")/packaging/windows/fiztest/fiztest.exe
 version=$(basename "$installer" | sed 's/^fiztest-\(.*\)-setup\.exe$/\1/')
 readonly built_program version
@@ -84,35 +86,47 @@ installed_then_removed() {
     pass "the uninstaller takes the program, its entries and the folders it made away, and leaves nothing behind"
 }
 
-start_wine_prefix
-prefix_files >"$work/before"
+# Into Program Files; a folder refused; a folder that was there before.
+folders() {
+    echo "# setup.exe /S"
+    run_installer /S || fail "the installer ended with status $?"
+    installed_then_removed 'C:\Program Files\fiztest' "$work/before"
 
-echo "# setup.exe /S"
-run_installer /S || fail "the installer ended with status $?"
-installed_then_removed 'C:\Program Files\fiztest' "$work/before"
+    echo "# setup.exe /S /D=Физика тест"
+    local status=0
+    run_installer '/S /D=Физика тест' || status=$?
+    ((status == 2)) || fail "a folder that is not a whole path ended the installer with status $status, not 2"
+    prefix_files >"$work/refused"
+    diff "$work/before" "$work/refused" >/dev/null || fail "the refused installer wrote files"
+    ! grep -i -q fiztest "$WINEPREFIX"/*.reg || fail "the refused installer wrote to the registry"
+    pass "a folder that is not a whole path stops the installer with status 2, nothing written"
+
+    echo "# setup.exe /S \"/D=$folder\" into a folder whose parent holds a teacher's file"
+    local parent
+    parent=$(unix_path 'C:\Школа 5Б')
+    mkdir -p "$parent" && echo 'план урока' >"$parent/план.txt"
+    prefix_files >"$work/with_parent"
+    run_installer "/S \"/D=$folder\"" || fail "the installer ended with status $?"
+    installed_then_removed "$folder" "$work/with_parent"
+    [[ -f $parent/план.txt ]] || fail "the uninstaller took the folder around the program's away"
+    pass "the folder that was there before stays, with what it holds"
+}
 
 # Each form of /D= with a folder of blanks and Cyrillic letters; the folder around it is made too.
+quoting() {
+    local arguments
+    for arguments in "/S \"/D=$folder\"" "/S /D=$folder" "/S /D=\"$folder\""; do
+        echo "# setup.exe $arguments"
+        run_installer "$arguments" || fail "the installer ended with status $?"
+        installed_then_removed "$folder" "$work/before"
+    done
+}
+
+case $cases in
+folders | quoting) ;;
+*) echo "$usage" >&2; exit 2 ;;
+esac
 folder='C:\Школа 5Б\Физика тест'
-for arguments in "/S \"/D=$folder\"" "/S /D=$folder" "/S /D=\"$folder\""; do
-    echo "# setup.exe $arguments"
-    run_installer "$arguments" || fail "the installer ended with status $?"
-    installed_then_removed "$folder" "$work/before"
-done
-
-echo "# setup.exe /S /D=Физика тест"
-status=0
-run_installer '/S /D=Физика тест' || status=$?
-((status == 2)) || fail "a folder that is not a whole path ended the installer with status $status, not 2"
-prefix_files >"$work/refused"
-diff "$work/before" "$work/refused" >/dev/null || fail "the refused installer wrote files"
-! grep -i -q fiztest "$WINEPREFIX"/*.reg || fail "the refused installer wrote to the registry"
-pass "a folder that is not a whole path stops the installer with status 2, nothing written"
-
-echo "# setup.exe /S \"/D=$folder\" into a folder whose parent holds a teacher's file"
-parent=$(unix_path 'C:\Школа 5Б')
-mkdir -p "$parent" && echo 'план урока' >"$parent/план.txt"
-prefix_files >"$work/with_parent"
-run_installer "/S \"/D=$folder\"" || fail "the installer ended with status $?"
-installed_then_removed "$folder" "$work/with_parent"
-[[ -f $parent/план.txt ]] || fail "the uninstaller took the folder around the program's away"
-pass "the folder that was there before stays, with what it holds"
+start_wine_prefix
+prefix_files >"$work/before"
+"$cases"
