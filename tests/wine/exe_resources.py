@@ -4,6 +4,10 @@ its application manifest (the Windows versions it was made for, the DPI awarenes
 asks for) and its version block (the fields Explorer and inventory tools show).
 
 Usage: exe_resources.py PROGRAM.EXE VERSION PRODUCT_NAME PUBLISHER
+       exe_resources.py --installer SETUP.EXE
+  The program: Windows 10 and 11, per-monitor DPI awareness (version 2 first), as invoked, and
+  the whole version block. The installer: Windows 10 and 11, per-monitor DPI awareness (version 2
+  first) and an administrator's rights.
 Exit status: 0 every check held, 1 a check failed.
 """
 import struct
@@ -120,7 +124,7 @@ def fixed_versions(root):
     return text(file_ms, file_ls), text(product_ms, product_ls)
 
 
-def check_manifest(program):
+def check_manifest(program, level, awareness_wanted, legacy_wanted):
     manifests = program.resources(RT_MANIFEST)
     check([resource_id for resource_id, _, _ in manifests] == [1],
           "the program carries one manifest, the one Windows reads for a program (id 1)")
@@ -138,16 +142,14 @@ def check_manifest(program):
     check(WINDOWS_10_AND_11 in supported, "the manifest declares Windows 10 and 11")
     levels = [element.get("level") for element in
               root.findall(".//v3:requestedPrivileges/v3:requestedExecutionLevel", namespaces)]
-    check(levels == ["asInvoker"], "the program asks for no other rights than its user's")
+    check(levels == [level], f"it asks for the rights {level}")
     awareness = [element.text.replace(" ", "").split(",") for element in
                  root.findall(".//v3:windowsSettings/dpi2016:dpiAwareness", namespaces)]
-    # Windows takes the first entry it knows: version 2 on Windows 10 1703 and later, as Qt's
-    # Windows plugin sets at start-up, per monitor before that.
-    check(awareness == [["PerMonitorV2", "PerMonitor"]],
-          "the manifest declares per-monitor DPI awareness, version 2 first")
+    check(awareness == [awareness_wanted],
+          f"the manifest declares the DPI awareness {', '.join(awareness_wanted)}")
     legacy = [element.text for element in
               root.findall(".//v3:windowsSettings/dpi2005:dpiAware", namespaces)]
-    check(legacy == ["true/pm"], "and per-monitor awareness for the Windows versions before it")
+    check(legacy == [legacy_wanted], f"and {legacy_wanted} for the Windows versions before it")
 
 
 def check_version_block(program, version, product_name, publisher):
@@ -177,15 +179,25 @@ def check_version_block(program, version, product_name, publisher):
 
 
 def main(arguments):
-    if len(arguments) != 5:
+    if len(arguments) == 3 and arguments[1] == "--installer":
+        path = arguments[2]
+
+        def checks(program):
+            check_manifest(program, "requireAdministrator", ["PerMonitorV2", "System"], "true")
+    elif len(arguments) == 5:
+        path, version, product_name, publisher = arguments[1:]
+
+        def checks(program):
+            # Windows takes the first awareness it knows: version 2 on Windows 10 1703 and later,
+            # as Qt's Windows plugin sets at start-up.
+            check_manifest(program, "asInvoker", ["PerMonitorV2", "PerMonitor"], "true/pm")
+            check_version_block(program, version, product_name, publisher)
+    else:
         print(__doc__, file=sys.stderr)
         return 2
-    path, version, product_name, publisher = arguments[1:]
     try:
         with open(path, "rb") as file:
-            program = PortableExecutable(file.read())
-        check_manifest(program)
-        check_version_block(program, version, product_name, publisher)
+            checks(PortableExecutable(file.read()))
     except Failure as failure:
         print("FAIL", failure)
         return 1
