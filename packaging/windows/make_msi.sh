@@ -28,8 +28,8 @@ msibuild "$draft" \
   -q "UPDATE LaunchCondition SET Description = '$downgrade_message' WHERE Condition = 'NOT WIX_DOWNGRADE_DETECTED'"
 
 read_back() { msiinfo export "$draft" "$1"; }
-read_back Property | grep -q -x -F "ProductName	$product_name"$'\r' ||
+read_back Property | grep -x -F "ProductName	$product_name"$'\r' >/dev/null ||
   { echo "$0: the MSI's ProductName is not «$product_name»" >&2; exit 1; }
-read_back Shortcut | grep -q -F "	fiztest|$product_name	" ||
+read_back Shortcut | grep -F "	fiztest|$product_name	" >/dev/null ||
   { echo "$0: the MSI's Start-menu entry is not «$product_name»" >&2; exit 1; }
 mv "$draft" "$output"

@@ -105,7 +105,7 @@ check_entry_value() {
 # prints the name in the console's code page, Cyrillic letters as "?", so the name itself is
 # compared through read_entry.
 check_listed() {
-    wine uninstaller --list | tr -d '\r' | grep -q "^$1|||." ||
+    wine uninstaller --list | tr -d '\r' | grep "^$1|||." >/dev/null ||
         fail "Wine's list of installed apps has no $1: $(wine uninstaller --list | tr -d '\r')"
     pass "Wine's list of installed apps has the entry $1"
 }

@@ -80,9 +80,9 @@ start_wine_prefix
 [[ $(msi_property "$newer" ARPPRODUCTICON) == fiztest.ico ]] ||
     fail "the MSI gives the installed apps' entry no icon"
 # (msiinfo writes the table's icons into a folder Icon/ of the current one.)
-(cd "$work" && msiinfo export "$newer" Icon) | tr -d '\r' | grep -q -P '^fiztest\.ico\t' ||
+(cd "$work" && msiinfo export "$newer" Icon) | tr -d '\r' | grep -P '^fiztest\.ico\t' >/dev/null ||
     fail "the MSI's icon fiztest.ico is not in its Icon table"
-msiinfo export "$newer" CustomAction | tr -d '\r' | grep -q -P '\tARPINSTALLLOCATION\t\[INSTALLDIR\]' ||
+msiinfo export "$newer" CustomAction | tr -d '\r' | grep -P '\tARPINSTALLLOCATION\t\[INSTALLDIR\]' >/dev/null ||
     fail "the MSI does not give the installed apps' entry its folder"
 pass "the MSI gives the installed apps' entry its icon and its folder"
 
