@@ -101,12 +101,22 @@ check_entry_value() {
     [[ ${entry[$1]-} == "$2" ]] || fail "the entry's $1 is «${entry[$1]-}», not «$2»"
 }
 
+# Wine's own list of the installed apps, one "KEY|||NAME" a line. Called as $(installed_apps): a
+# failure is told on stderr, and set -e ends the test.
+installed_apps() {
+    local listed status=0
+    listed=$(wine uninstaller --list) || status=$?
+    ((status == 0)) || fail "wine uninstaller --list ended with status $status" >&2
+    echo "${listed//$'\r'/}"
+}
+
 # Wine's own list of the installed apps (uninstaller --list) names the key $1 with a name. It
 # prints the name in the console's code page, Cyrillic letters as "?", so the name itself is
 # compared through read_entry.
 check_listed() {
-    wine uninstaller --list | tr -d '\r' | grep "^$1|||." >/dev/null ||
-        fail "Wine's list of installed apps has no $1: $(wine uninstaller --list | tr -d '\r')"
+    local listed
+    listed=$(installed_apps)
+    grep "^$1|||." <<<"$listed" >/dev/null || fail "Wine's list of installed apps has no $1: $listed"
     pass "Wine's list of installed apps has the entry $1"
 }
 
@@ -117,7 +127,7 @@ check_nothing_left() {
     diff "$1" "$work/after" >"$work/difference" ||
         fail "afterwards the prefix's files differ: $(head -n 5 "$work/difference")"
     local listed
-    listed=$(wine uninstaller --list | tr -d '\r')
+    listed=$(installed_apps)
     [[ -z $listed ]] || fail "Wine's list of installed apps still has: $listed"
     ! grep -i -q "$2" "$WINEPREFIX"/*.reg ||
         fail "the registry still names $2: $(grep -i "$2" "$WINEPREFIX"/*.reg | head -n 3)"

@@ -69,7 +69,7 @@ check_installed() {
     check_entry_value WindowsInstaller dword:00000001
     pass "the installed apps' entry $code names «Физика. Тест» $version by fiztest developers"
     local listed
-    listed=$(wine uninstaller --list | tr -d '\r')
+    listed=$(installed_apps)
     [[ $listed == "$code|||"* && $listed != *$'\n'* ]] ||
         fail "Wine's list of installed apps is not the one entry $code: $listed"
     pass "Wine's list of installed apps has that entry alone"
