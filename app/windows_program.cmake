@@ -1,5 +1,5 @@
 # fiztest.exe: a Windows program of its own (no console), one file with Qt and the C++ runtime
-# linked in, carrying the program's icon and version in its resources.
+# linked in, carrying in its resources the program's icon, its version and its manifest.
 set_target_properties(fiztest PROPERTIES WIN32_EXECUTABLE ON)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -13,7 +13,12 @@ add_custom_command(OUTPUT ${icon}
   COMMENT "Making the program's icon"
   VERBATIM)
 
+include(${PROJECT_SOURCE_DIR}/packaging/windows/product.cmake)
 set(FIZTEST_ICON ${icon})
+set(FIZTEST_WINDOWS_ICON ${icon} CACHE INTERNAL "The program's icon, which its MSI shows too")
+set(FIZTEST_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/fiztest.manifest)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/fiztest.manifest.in ${FIZTEST_MANIFEST} @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/fiztest.rc.in fiztest.rc @ONLY)
 target_sources(fiztest PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fiztest.rc ${icon})
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/fiztest.rc PROPERTIES OBJECT_DEPENDS ${icon})
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/fiztest.rc PROPERTIES
+  OBJECT_DEPENDS "${icon};${FIZTEST_MANIFEST}")

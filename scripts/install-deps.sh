@@ -72,8 +72,9 @@ debian_root_packages=(
 
 # Only scripts/windows.sh needs these.
 windows_packages=(
-  # The cross compilers and resource compiler, the installer's compiler, the icon's writer
-  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 nsis python3
+  # The cross compilers and resource compiler, the installer's compiler, the icon's writer, the
+  # MSI's compiler (wixl) and msitools' msibuild and msiinfo, which finish it and read it back
+  g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 nsis python3 wixl msitools
   # Qt for Windows built from Debian's qt6-base source, where no ready build matches
   perl xz-utils
   # tests/wine/: Wine, the rule tests' GoogleTest sources, and the program on Xvfb under openbox,

@@ -3,8 +3,9 @@
 #   build-windows/app/fiztest.exe                   one self-contained program (Qt linked in)
 #   build-windows/fiztest-<version>-setup.exe       its installer
 #   build-windows/fiztest-<version>-windows-x64.zip the same program to unpack and run
+#   build-windows/fiztest-<version>-x64.msi         its MSI, for deployment tools (msitools' wixl)
 #
-#   scripts/windows.sh          installs the cross tools, gets Qt for Windows, builds the three
+#   scripts/windows.sh          installs the cross tools, gets Qt for Windows, builds the four
 #   scripts/windows.sh --test   and then runs the Windows build's tests under Wine (tests/wine/)
 #   scripts/windows.sh --qt     only gets Qt for Windows into the cache and prints its folder
 #   scripts/windows.sh --ready-build-wanted   prints what a ready build must be to be taken: the
@@ -265,8 +266,8 @@ log "Qt for Windows: $qt"
 "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_WERROR=ON \
   -DBUILD_TESTING="$($run_tests && echo ON || echo OFF)"
 cmake --build build-windows --parallel "$jobs"
-log "made" build-windows/app/fiztest.exe build-windows/fiztest-*-setup.exe \
-  build-windows/fiztest-*-windows-x64.zip
+log "made" build-windows/packaging/windows/fiztest/fiztest.exe build-windows/fiztest-*-setup.exe \
+  build-windows/fiztest-*-windows-x64.zip build-windows/fiztest-*-x64.msi
 if $run_tests; then
   ctest --test-dir build-windows --output-on-failure --parallel "$jobs"
 fi

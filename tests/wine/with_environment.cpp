@@ -3,6 +3,8 @@
 // QT_QPA_PLATFORM or QT_ENABLE_HIGHDPI_SCALING. Its status is the program's.
 //
 // usage: with_environment.exe NAME=VALUE... -- PROGRAM.EXE ARGUMENT...
+#include "run_and_wait.h"
+
 #include <windows.h>
 
 #include <string>
@@ -45,16 +47,5 @@ int wmain(int argc, wchar_t *argv[])
     std::wstring commandLine;
     for (int j = i + 1; j < argc; ++j)
         commandLine += (commandLine.empty() ? L"" : L" ") + quoted(argv[j]);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
-        return 127;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 1;
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return static_cast<int>(status);
+    return runAndWait(commandLine);
 }
