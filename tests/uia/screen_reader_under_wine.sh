@@ -29,8 +29,6 @@ readonly table=$here/../support/screen_reader_view.tsv
 readonly compiler=x86_64-w64-mingw32-g++-posix
 readonly client_headers=/usr/x86_64-w64-mingw32/include/uiautomationclient.h
 failure_screenshot=uia_failure.png
-# Wine starts slower than a native program; each wait of the session helpers allows for it.
-wait_seconds=30
 # shellcheck source=tests/x11/x11_session.sh
 source "$here/../x11/x11_session.sh"
 
@@ -61,7 +59,7 @@ pass "Wine $(wine --version) made a prefix of its own"
 result=$work/result.txt
 status=0
 wine "$work/uia_client.exe" "$(winepath -w "$table")" "$(winepath -w "$result")" \
-    "$(winepath -w "$program")" >"$work/program.log" 2>&1 || status=$?
+    "$(winepath -w "$program")" "$wait_seconds" >"$work/program.log" 2>&1 || status=$?
 [[ -s $result ]] && cat "$result"
 case $status in
 0) grep -q '^ok   «Выход» ends the program$' "$result" || fail "the client ended before its last check" ;;

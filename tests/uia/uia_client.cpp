@@ -5,7 +5,7 @@
 // them, the windows, the notices said unasked and the elements no reader should stop on against
 // tests/support/screen_reader_view.tsv, the list the AT-SPI test checks on Linux.
 //
-// usage: uia_client.exe TABLE RESULT FIZTEST.EXE   (Windows paths)
+// usage: uia_client.exe TABLE RESULT FIZTEST.EXE WAIT_SECONDS   (Windows paths)
 // Writes one line per check to RESULT ("ok ..." or "FAIL ..."), since Wine passes nothing a
 // program writes to its console on. Exit status 0 every check held, 1 a check failed, 2 misuse,
 // 77 no UI Automation client here.
@@ -27,6 +27,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cwchar>
 #include <deque>
 #include <functional>
 #include <map>
@@ -40,8 +41,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The bound on every wait: Wine answers UI Automation slowly, more so on a loaded machine.
-constexpr auto waitBound = 30s;
+// The bound on every wait, the shell tests' own (tests/support/wait.sh), given by the script that
+// starts the client: Wine answers UI Automation slowly, more so on a loaded machine.
+std::chrono::seconds waitBound = 30s;
 
 std::string utf8(const wchar_t *text, int length = -1)
 {
@@ -746,8 +748,9 @@ HANDLE start(const wchar_t *program)
 
 int wmain(int argc, wchar_t *argv[])
 {
-    if (argc != 4)
+    if (argc != 5)
         return 2;
+    waitBound = std::chrono::seconds(std::wcstol(argv[4], nullptr, 10));
     report.open(argv[2]);
     if (!report.isOpen())
         return 2;
