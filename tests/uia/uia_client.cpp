@@ -726,7 +726,9 @@ void Session::leave(HANDLE program)
 {
     tabUntil("Выход");
     press(VK_SPACE);
-    if (WaitForSingleObject(program, std::chrono::milliseconds(waitBound).count()) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(program,
+                            static_cast<DWORD>(std::chrono::milliseconds(waitBound).count())) !=
+        WAIT_OBJECT_0)
         report.fail("«Выход» does not end the program");
     report.ok("«Выход» ends the program");
 }
