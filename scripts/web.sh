@@ -56,7 +56,14 @@ if [[ $release != trixie ]]; then
   ready=${FIZTEST_QT_WEB_READY:-$source_dir/../shared/qt-wasm}
   rm -rf "$root/root/shared" && mkdir -p "$root/root/shared"
   [[ -d $ready ]] && cp -a "$ready" "$root/root/shared/qt-wasm"
-  in_root "$root" env FIZTEST_JOBS="${FIZTEST_JOBS:-}" sh -c "cd /root/fiztest && scripts/web.sh ${1:-}"
+  # npm trusts in the root what it trusts here (a proxy's own CA, given to Node).
+  node_ca=/dev/null
+  if [[ -f ${NODE_EXTRA_CA_CERTS:-} ]]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$root/root/node-extra-ca.crt"
+    node_ca=/root/node-extra-ca.crt
+  fi
+  in_root "$root" env FIZTEST_JOBS="${FIZTEST_JOBS:-}" NODE_EXTRA_CA_CERTS="$node_ca" \
+    sh -c "cd /root/fiztest && scripts/web.sh ${1:-}"
   rm -rf build-web && mkdir build-web
   cp -a "$root/root/fiztest/build-web/fiztest-web" "$root"/root/fiztest/build-web/fiztest-*-web.zip \
     build-web/

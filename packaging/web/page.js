@@ -21,10 +21,13 @@ function pressScreenReaderButtons(root) {
     button.click();
 }
 
+// Qt puts its windows into the shadow root of a container it makes in #screen as it starts.
 function enableAccessibilityAsWindowsAppear() {
-  const root = screen.shadowRoot;
-  if (!root)
+  const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
+  if (!root) {
+    requestAnimationFrame(enableAccessibilityAsWindowsAppear);
     return;
+  }
   pressScreenReaderButtons(root);
   new MutationObserver(() => pressScreenReaderButtons(root))
     .observe(root, { childList: true, subtree: true });
