@@ -13,6 +13,7 @@ import puppeteer from 'puppeteer-core';
 const PATIENCE_MS = 120_000;
 // The page as a learner's screen of 1280×1024, where every window fits as designed.
 const SCREEN = { width: 1280, height: 1024 };
+const MENU = 'Физика.Тест.';
 
 const [url, shots] = process.argv.slice(2);
 fs.mkdirSync(shots, { recursive: true });
@@ -79,6 +80,40 @@ async function accessibleNodes(page) {
   return nodes.filter(node => !node.ignored);
 }
 
+// Qt shadows each control of a shown window with an element of the page at the control's place
+// (a button's or a label's text inside it): a learner's click at the middle of that element is
+// a click on the control.
+async function clickControl(page, windowTitle, text) {
+  const centre = await eventually(`«${text}» in the window «${windowTitle}»`, () =>
+    page.evaluate((windowTitle, text) => {
+      const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
+      const window = [...(root?.querySelectorAll('.qt-window') ?? [])].find(w =>
+        w.style.display !== 'none' && w.querySelector('.title-bar')?.textContent === windowTitle);
+      const control = [...(window?.querySelectorAll('button, input, textarea') ?? [])].find(e =>
+        e.textContent === text);
+      if (!control)
+        return null;
+      const r = control.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    }, windowTitle, text));
+  await page.mouse.click(centre.x, centre.y);
+}
+
+// Whether the window titled `windowTitle` shows a label reading `text` (in its page element).
+function showsText(page, windowTitle, text) {
+  return page.evaluate((windowTitle, text) => {
+    const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
+    const window = [...(root?.querySelectorAll('.qt-window') ?? [])].find(w =>
+      w.style.display !== 'none' && w.querySelector('.title-bar')?.textContent === windowTitle);
+    return [...(window?.querySelectorAll('textarea') ?? [])].some(e => e.textContent === text);
+  }, windowTitle, text);
+}
+
+function windowGone(page, title) {
+  return eventually(`the window «${title}» hides`,
+    async () => !(await shownWindows(page)).some(w => w.title === title));
+}
+
 function pass(message) {
   console.log(`ok   ${message}`);
 }
@@ -107,9 +142,44 @@ async function main() {
     await checkPrompt(page);
     // The default name, taken with Enter, greets «Ульвир».
     await page.keyboard.press('Enter');
-    await windowTitled(page, 'Физика.Тест.');
-    pass('Enter takes the name and opens the menu');
+    await windowTitled(page, MENU);
+    await eventually('the menu greets «Ульвир»', () => showsText(page, MENU, 'Привет Ульвир.'));
+    pass('Enter takes the offered name and the menu greets «Ульвир»');
     await page.screenshot({ path: path.join(shots, 'menu.png') });
+
+    for (const [part, title, shot] of [['Часть A', 'Часть А', 'part_a.png'],
+                                       ['Часть B', 'Часть B', 'part_b.png']]) {
+      await clickControl(page, MENU, `Пройти ${part}`);
+      await windowTitled(page, title);
+      pass(`«Пройти» opens «${title}»`);
+      await page.screenshot({ path: path.join(shots, shot) });
+      await clickControl(page, title, 'В меню');
+      await windowGone(page, title);
+      pass(`«В меню» hides «${title}»`);
+    }
+
+    await clickControl(page, MENU, 'Выход');
+    await eventually('the page says the test has ended', () => page.evaluate(() =>
+      !document.getElementById('status').hidden &&
+      document.getElementById('message').textContent === 'Тест завершён.'));
+    pass('«Выход» ends the program and the page says «Тест завершён.»');
+    await page.screenshot({ path: path.join(shots, 'ended.png') });
+
+    // Anew, with a name typed in Russian over the offered one (selected as the prompt opens).
+    await page.goto(url);
+    const prompt = await windowTitled(page, 'Внимание');
+    await page.mouse.click(prompt.client.x + prompt.client.width / 2,
+      prompt.client.y + prompt.client.height / 2);
+    await page.keyboard.press('End');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Home');
+    await page.keyboard.up('Shift');
+    await page.keyboard.type('Иван Петров');
+    await page.keyboard.press('Enter');
+    await windowTitled(page, MENU);
+    await eventually('the menu greets «Иван Петров»',
+      () => showsText(page, MENU, 'Привет Иван Петров.'));
+    pass('a name typed in Russian is taken and greeted');
   } finally {
     await browser.close();
   }
