@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QVariant>
+#include <QWindow>
 
 namespace accessibility {
 
@@ -365,6 +366,11 @@ int windowsBeingBuilt = 0;
 //   windows: nobody has met these controls yet, and a screen reader reads them afresh when their
 //   window shows. Building part A and part B after the name prompt reported some hundred changes,
 //   which Orca worked through before it said the menu's greeting;
+// - whatever a control of a window that has never been shown reports: its window has no
+//   platform window yet, so nobody has met it either. Qt's bridge in the browser reads the page
+//   element of the event's platform window without asking whether there is one, and the menu
+//   reports its greeting as it is made, before its first show: that threw, and the menu never
+//   appeared;
 // - a one-line box's selection and caret moves unless it holds the focus and its focus has been
 //   told. Qt tells of a new focus only after the widget has handled its focus-in, and a box
 //   entered with Tab selects its text there: Orca took that selection for the focus change,
@@ -376,6 +382,8 @@ bool isTold(const QAccessibleEvent &event)
     if (!widget)
         return true;
     if (windowsBeingBuilt > 0 && !widget->window()->isVisible())
+        return false;
+    if (const QWindow *window = widget->window()->windowHandle(); !window || !window->handle())
         return false;
     switch (event.type()) {
     case QAccessible::Focus:

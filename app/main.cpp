@@ -2,9 +2,12 @@
 #include "app/program_set_up.h"
 #include "app/program_windows.h"
 #include "app/taskbar_title.h"
+#include "desktop/event_loop.h"
 #include "desktop/window_system.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +27,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     setUpProgram(app);
 
-    const ProgramWindows windows;
-    windows.menu().show();
-    return QApplication::exec();
+    std::unique_ptr<const ProgramWindows> windows;
+    return desktop::runEventLoop([&windows] {
+        windows = std::make_unique<const ProgramWindows>();
+        windows->menu().show();
+    });
 }

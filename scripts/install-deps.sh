@@ -10,6 +10,8 @@
 #                                           (scripts/test-in-debian-root.sh)
 #   scripts/install-deps.sh --windows  that, and the cross tools for the Windows program and its
 #                                      tests under Wine (scripts/windows.sh)
+#   scripts/install-deps.sh --web      that, and the tools for the browser's program (Debian 13:
+#                                      scripts/web.sh); --web-tests also its browser and test driver
 #
 # As root it installs directly, otherwise through sudo; where neither is possible it stops and
 # names the packages to install.
@@ -82,8 +84,22 @@ windows_packages=(
   wine wine64 googletest xvfb xdotool x11-utils x11-apps netpbm xauth xclip openbox x11-xkb-utils
 )
 
+# Only scripts/web.sh needs these (Debian 13: Debian 12's emscripten is too old for Qt 6).
+web_packages=(
+  # the compiler, Qt's host tools (in the build set), the page's font and its compressed twins
+  emscripten fonts-liberation gzip brotli python3
+  # Qt for WebAssembly, from Debian's qt6-base source where no ready build matches
+  xz-utils ca-certificates debian-archive-keyring
+)
+
+# Only scripts/web.sh --test needs these: tests/web/ drives Debian's Chromium through npm's
+# puppeteer-core.
+web_test_packages=(
+  chromium nodejs npm
+)
+
 usage() {
-  echo "usage: $0 [--tests] [--bench] [--debian-root] [--windows]" >&2
+  echo "usage: $0 [--tests] [--bench] [--debian-root] [--windows] [--web] [--web-tests]" >&2
   exit 2
 }
 
@@ -94,6 +110,8 @@ for set in "$@"; do
   --bench) packages+=("${bench_packages[@]}") ;;
   --debian-root) packages+=("${debian_root_packages[@]}") ;;
   --windows) packages+=("${windows_packages[@]}") ;;
+  --web) packages+=("${web_packages[@]}") ;;
+  --web-tests) packages+=("${web_test_packages[@]}") ;;
   *) usage ;;
   esac
 done

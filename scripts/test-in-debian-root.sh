@@ -38,19 +38,8 @@ fail() {
   exit 1
 }
 
-# in_root ROOT COMMAND...: COMMAND as root inside ROOT, with the environment of a login that sets
-# no locale.
-in_root() {
-  unshare --mount --propagation private -- bash -euc '
-    root=$1
-    shift
-    mount -t proc proc "$root/proc"
-    mount -t sysfs sysfs "$root/sys"
-    mount --rbind /dev "$root/dev"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
-    exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root TERM=dumb "$@"' in_root "$@"
-}
+# in_root and copy_sources
+. scripts/debian_root.sh
 
 # expect_no_display_line ROOT COMMAND...: COMMAND starts the program, which must end with status 1
 # after its one line.
@@ -70,10 +59,8 @@ debootstrap --variant=minbase "$release" "$work/root" "$mirror" >"$work/debootst
 in_root "$work/root" sh -c '. /etc/os-release && echo "$PRETTY_NAME"'
 cp -a "$work/root" "$work/clean"
 
-# The sources as they are here, tracked or new, without build folders.
 mkdir "$work/root/root/fiztest"
-git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - |
-  tar -C "$work/root/root/fiztest" -xf -
+copy_sources "$work/root/root/fiztest"
 
 step "scripts/run.sh"
 expect_no_display_line "$work/root" sh -c 'cd /root/fiztest && scripts/run.sh'
