@@ -10,9 +10,11 @@ namespace desktop {
 
 // The frame the window system will put around `window`, a created top-level window that is not
 // yet shown. On X11 the window manager itself reports it when asked (the extended window manager
-// hint _NET_REQUEST_FRAME_EXTENTS); null margins where no manager runs, or it does not answer
-// within a tenth of a second, and on Wayland. On Windows it is the frame of the window's style.
-QMargins expectedFrameMargins(const QWindow &window);
+// hint _NET_REQUEST_FRAME_EXTENTS); null margins where no manager offers that, and on Wayland;
+// none where a manager that offers it has not answered within a tenth of a second (a busy
+// machine): it will frame the window, in a frame not known yet. On Windows it is the frame of the
+// window's style.
+std::optional<QMargins> expectedFrameMargins(const QWindow &window);
 
 // The frame the X window manager reports for `window` in the X event `xcbEvent`, if that event
 // is the manager setting it (a change of _NET_FRAME_EXTENTS, as when it frames the window on

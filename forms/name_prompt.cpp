@@ -85,8 +85,9 @@ void NamePrompt::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     desktop::askForFixedFrame(*this, desktop::TitleButtons::CloseOnly);
-    // Not shown yet, the window has no frame: the manager's answer tells how large it will be.
-    centreOnPrimaryScreen(desktop::expectedFrameMargins(*windowHandle()));
+    // Not shown yet, the window has no frame: the manager's answer tells how large it will be. A
+    // late answer centres it anew when it comes (nativeEvent()).
+    centreOnPrimaryScreen(desktop::expectedFrameMargins(*windowHandle()).value_or(QMargins()));
 }
 
 bool NamePrompt::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace forms {
 
@@ -26,7 +27,7 @@ int clampedStart(int designed, int length, int first, int room)
 }
 
 // The frame the window manager gave the program's windows most recently: it stands in for a
-// window's own where nothing tells that (another platform than X11, no answer from the manager).
+// window's own where nothing tells that (another platform than X11, a window hidden again).
 QMargins &lastKnownFrame()
 {
     static QMargins frame;
@@ -35,6 +36,17 @@ QMargins &lastKnownFrame()
 
 // How far the frame of a window that scrolls stays from the work area's far edge.
 constexpr int shortOfTheWorkArea = 1;
+
+// A frame wider on every side than the window managers draw at 96 dpi (xfwm4: 5 px borders, a
+// 29 px title bar), grown with the resolution as some managers grow their title bars.
+constexpr QMargins widerThanManagersDraw(16, 64, 16, 16);
+constexpr int designedDpi = 96;
+
+QMargins widerOfEachSide(const QMargins &a, const QMargins &b)
+{
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()),
+            std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())};
+}
 
 Qt::ScrollBarPolicy scrollBarPolicy(Qt::Orientations scrolls, Qt::Orientation direction)
 {
@@ -190,11 +202,41 @@ QMargins ScreenFit::frame()
     } else if (handle && !m_managerAsked) {
         // Once, before the window is first mapped; the frame Qt knows from then on takes over.
         m_managerAsked = true;
-        frame = desktop::expectedFrameMargins(*handle);
+        const std::optional<QMargins> expected = desktop::expectedFrameMargins(*handle);
+        frame = expected.value_or(QMargins());
+        if (!expected) {
+            m_frameUntold = true;
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
     }
-    if (!frame.isNull())
+    if (!frame.isNull()) {
         lastKnownFrame() = frame;
-    return lastKnownFrame();
+        if (m_frameUntold) {
+            m_frameUntold = false;
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+        }
+    }
+    return m_frameUntold ? untoldFrame() : lastKnownFrame();
+}
+
+QMargins ScreenFit::untoldFrame() const
+{
+    // Too wide a frame maps the window smaller than it will be and too narrow one may make it
+    // fill the work area, and a window maximised there cannot be given its frame back: as wide
+    // as any frame seen, and wider than the managers draw.
+    const int dpi = std::max(designedDpi, qRound(m_window->screen()->logicalDotsPerInchY()));
+    const QMargins wide = widerThanManagersDraw * dpi / designedDpi;
+    return widerOfEachSide(wide, lastKnownFrame());
+}
+
+bool ScreenFit::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    const QWindow *handle = m_window->windowHandle();
+    if (eventType == "xcb_generic_event_t" && handle &&
+        desktop::reportedFrameMargins(*handle, message))
+        // After the event: Qt is still handling it.
+        QMetaObject::invokeMethod(this, &ScreenFit::refit, Qt::QueuedConnection);
+    return false;
 }
 
 void ScreenFit::apply(const WindowPlacement &placement, const QMargins &frame)

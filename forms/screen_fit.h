@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -56,8 +57,10 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
 // whenever its screen changes under it (its size, its work area or its resolution: a projector
 // plugged in, a panel added) or it goes to another screen, it is placed by placeWindow() on its
 // screen, in the frame the manager puts round it (before the window is first mapped, an X11
-// manager is asked what that frame will be). On the screen that holds its designed position it is
-// placed from there, and so goes back to its designed place and size once it fits again; on
+// manager is asked what that frame will be; one too busy to answer in time is taken to draw a
+// frame wider than any manager draws until it reports the frame, so that the first mapping never
+// fills the work area, which xfwm4 would maximise). On the screen that holds its designed position
+// it is placed from there, and so goes back to its designed place and size once it fits again; on
 // another screen it is placed from where it is. When its client area
 // has to scroll, the window's controls move, in their stacking and tab order and with their
 // names, onto a canvas of the designed size inside a scroll area that fills the window; a control
@@ -67,7 +70,7 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
 // window that fits is left untouched.
 // The controls move rather than the window being wrapped in a scroll area: the window stays the
 // top-level widget the program and its globals know, and findChild() still finds every control.
-class ScreenFit : public QObject
+class ScreenFit : public QObject, private QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -89,6 +92,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Where the manager did not tell the frame in time: its report, when it comes at last.
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     void place();
@@ -99,6 +104,8 @@ private:
     void watch(QScreen *screen);
     const QScreen *placementScreen() const;
     QMargins frame();
+    // The frame taken until a manager that did not answer in time reports the window's own.
+    QMargins untoldFrame() const;
     void apply(const WindowPlacement &placement, const QMargins &frame);
     // Whether the window exists but Qt knows no frame round it yet: move() then places its client
     // area, not its frame.
@@ -120,6 +127,8 @@ private:
     // The control that had the focus when the window was last deactivated.
     QPointer<QWidget> m_focusWhenLeft;
     bool m_managerAsked = false;
+    // The manager was asked and has not told the window's frame yet.
+    bool m_frameUntold = false;
 };
 
 } // namespace forms

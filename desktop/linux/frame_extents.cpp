@@ -54,11 +54,11 @@ std::optional<QMargins> frameExtents(const PropertyReply &extents)
 
 } // namespace
 
-QMargins expectedFrameMargins(const QWindow &window)
+std::optional<QMargins> expectedFrameMargins(const QWindow &window)
 {
     xcb_connection_t *connection = x11::qtConnection();
     if (!connection || !window.handle())
-        return {};
+        return QMargins();
     const auto id = static_cast<xcb_window_t>(window.winId());
     // Each question goes out before any answer is read: two round trips to the server in all
     // before the request, however many questions.
@@ -71,14 +71,14 @@ QMargins expectedFrameMargins(const QWindow &window)
     const xcb_atom_t request = x11::atomOf(connection, requestCookie);
     const xcb_atom_t extents = x11::atomOf(connection, extentsCookie);
     if (!geometry)
-        return {};
+        return QMargins();
     const auto listCookie =
         xcb_get_property(connection, 0, geometry->root, supported, XCB_ATOM_ATOM, 0, 4096);
     const auto knownCookie = askFrameExtents(connection, id, extents);
     const PropertyReply list = propertyOf(connection, listCookie);
     const std::optional<QMargins> known = frameExtents(propertyOf(connection, knownCookie));
     if (!listsFeature(list, request))
-        return {};
+        return QMargins();
     if (known)
         return *known;
 
@@ -99,7 +99,7 @@ QMargins expectedFrameMargins(const QWindow &window)
             return *answer;
         std::this_thread::sleep_for(pollInterval);
     } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return std::nullopt;
 }
 
 std::optional<QMargins> reportedFrameMargins(const QWindow &window, const void *xcbEvent)

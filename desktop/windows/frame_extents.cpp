@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-QMargins expectedFrameMargins(const QWindow &window)
+std::optional<QMargins> expectedFrameMargins(const QWindow &window)
 {
     // Windows draws the frame that the window's own style asks for, and Qt works it out from
     // that style as soon as the native window exists, shown or not.

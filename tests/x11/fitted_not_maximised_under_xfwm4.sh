@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Runs the real program under xfwm4 on a 1024 x 768 screen at a resolution ($2 dpi) where the
 # menu, part A and part B are all too big for the screen and are fitted into its work area. xfwm4
-# maximises a window whose frame fills the work area: each window must stay a normal window, its
-# frame drawn, its frame inside the screen.
+# maximises a window whose frame fills the work area when it first maps it: each window must stay
+# a normal window, its frame drawn, its frame inside the screen. With "late", the manager is held
+# stopped while each window is shown, as a busy machine may hold it, so that the program sizes the
+# window before the manager has told it the frame; the manager goes on once the window is sized.
 #
-# Usage: fitted_not_maximised_under_xfwm4.sh PROGRAM DPI
+# Usage: fitted_not_maximised_under_xfwm4.sh PROGRAM DPI [late]
 # Exit status: 0 every check held, 1 a check failed, 77 Xvfb or xfwm4 cannot run here.
 set -euo pipefail
 
-readonly program=${1:?usage: $0 PROGRAM DPI}
-readonly dpi=${2:?usage: $0 PROGRAM DPI}
-failure_screenshot=fitted_not_maximised_${dpi}dpi_failure.png
+readonly program=${1:?usage: $0 PROGRAM DPI [late]}
+readonly dpi=${2:?usage: $0 PROGRAM DPI [late]}
+readonly manager_late=${3:-}
+[[ -z $manager_late || $manager_late == late ]] || { echo "usage: $0 PROGRAM DPI [late]" >&2; exit 2; }
+failure_screenshot=fitted_not_maximised_${dpi}dpi${manager_late:+_late}_failure.png
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
 
@@ -32,21 +36,51 @@ check_normal_and_inside() {
     pass "\"$title\": a normal window, framed, its frame ${width}x$height+$x+$y inside the screen"
 }
 
+# The program has sized the window titled $1 for the screen, mapped by the manager or not: its
+# fixed size (the minimum of its size hints) fits inside the screen, which its designed one does not.
+sized_for_screen() {
+    local window width height
+    window=$(xdotool search --name "$(title_pattern "$1")" 2>/dev/null | head -n 1)
+    [[ -n $window ]] || return 1
+    read -r width height <<<"$(xprop -id "$window" WM_NORMAL_HINTS 2>/dev/null |
+        sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p')"
+    ((${width:-screen_width} < screen_width && ${height:-screen_height} < screen_height))
+}
+
+# Runs the command after $1, which shows the window titled $1. Where the manager is late, the
+# manager is stopped before and goes on only once the program has sized that window.
+showing() {
+    local title=$1
+    shift
+    if [[ -z $manager_late ]]; then
+        "$@"
+        return
+    fi
+    kill -STOP -- "-${process_groups[-1]}"
+    "$@"
+    eventually sized_for_screen "$title" || fail "\"$title\" is not sized for the screen"
+    kill -CONT -- "-${process_groups[-1]}"
+    pass "\"$title\" sized before the manager had a say"
+}
+
 main() {
-    local menu part_a part_b
+    local prompt menu part_a part_b
     shopt -s extglob
     require_tools xprop xrdb
     start_display "${screen_width}x$screen_height"
     start_window_manager xfwm4
     set_desktop_dpi "$dpi"
     start_program
-    enter_name
+    # The prompt is given the keyboard by the manager before the manager may be held.
+    wait_for_window "Внимание" prompt
+    eventually has_focus "$prompt" || fail "the prompt does not take the keyboard"
+    showing "Физика.Тест." enter_name
     wait_for_window "Физика.Тест." menu
     check_normal_and_inside "$menu" "Физика.Тест."
     # The menu scrolls too: its buttons are reached with the keyboard, which scrolls each into
     # view. From the greeting's memo past the description's to part A's "Пройти".
     eventually has_focus "$menu" || fail "the menu does not take the keyboard"
-    keys Tab Tab space
+    showing "Часть А" keys Tab Tab space
     wait_for_window "Часть А" part_a
     check_normal_and_inside "$part_a" "Часть А"
     # The manager's close means "В меню" in a test window.
@@ -55,7 +89,7 @@ main() {
     # The focus back on part A's "Пройти": past the memo between them to part B's, which scrolls
     # into view.
     eventually has_focus "$menu" || fail "the menu does not take the keyboard back"
-    keys Tab Tab space
+    showing "Часть B" keys Tab Tab space
     wait_for_window "Часть B" part_b
     check_normal_and_inside "$part_b" "Часть B"
     xdotool key alt+F4

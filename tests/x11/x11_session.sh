@@ -30,6 +30,8 @@ cleanup() {
     local pid
     for pid in $app_pid "${process_groups[@]}"; do
         kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+        # A group a test has stopped (its window manager held) ends only once it goes on.
+        kill -CONT -- "-$pid" 2>/dev/null || true
     done
     [[ -z $xvfb_pid ]] || kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
