@@ -391,7 +391,7 @@ void AccessibilityTest::focusOnAListIsTheList()
                     .findChild<controls::CompletingComboBox *>(QStringLiteral("ComboBox1"));
     QVERIFY(box);
     box->setFocus();
-    QTRY_VERIFY(box->hasFocus());
+    WAIT_VERIFY(box->hasFocus());
     QAccessibleInterface *list = accessible(box);
     QVERIFY(list->childCount() > 0);
     QAccessibleInterface *raised = list->focusChild();
