@@ -86,25 +86,14 @@ qt_options=(
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 
-# The Qt for WebAssembly must be of the host tools' version (moc, rcc and uic are the host's) and
-# made with this emscripten (its libraries are emscripten's object files).
-host_qt_version() {
-  dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/^[0-9]*://; s/[+-].*//'
-}
+# host_qt_version and ready_options. The Qt for WebAssembly must also be made with this
+# emscripten (its libraries are emscripten's object files).
+. scripts/qt_build_keys.sh
 emscripten_version() { dpkg-query -W -f='${Version}' emscripten; }
 
 # "qt-<version> emscripten-<version> <options>": what a Qt folder is made from.
 key_text() { echo "qt-$1 emscripten-$(emscripten_version) ${*:2}"; }
 key_name() { echo "qt-$1-$(key_text "$@" | sha256sum | cut -c1-16)"; }
-
-# The configure line in the README of a ready build, as the options after "configure" but the
-# prefix (where it was installed, no part of the key).
-ready_options() {
-  awk '/^ *[^ ]*configure / { on = 1 }
-       on { line = line " " $0; if ($0 !~ /\\$/) exit }
-       END { print line }' "$1" | tr -d '\\' | xargs -n1 | tail -n +2 |
-    awk '$0 == "-prefix" { skip = 1; next } skip { skip = 0; next } { print }' | xargs
-}
 
 # An emsdk as Qt's configure and qt-cmake want one, pointing at Debian's emscripten.
 make_emsdk() {

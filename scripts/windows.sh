@@ -72,24 +72,12 @@ keep() {
 }
 trap remove_leftovers EXIT
 
-# The host's Qt version (Debian's qt6-base-dev-tools): the Windows Qt must be the same, since it
-# is built and used with the host's moc, rcc and uic.
-host_qt_version() {
-  dpkg-query -W -f='${Version}' qt6-base-dev-tools | sed 's/^[0-9]*://; s/[+-].*//'
-}
+# host_qt_version and ready_options
+. scripts/qt_build_keys.sh
 
 # "qt-<version> <options>": what a Qt folder is made from, and the name of its folder.
 key_text() { echo "qt-$1 ${*:2}"; }
 key_name() { echo "qt-$1-$(key_text "$@" | sha256sum | cut -c1-16)"; }
-
-# The configure line in the README of a ready build, as the options after "configure" but the
-# prefix (where it was installed, no part of the key).
-ready_options() {
-  awk '/^ *[^ ]*configure / { on = 1 }
-       on { line = line " " $0; if ($0 !~ /\\$/) exit }
-       END { print line }' "$1" | tr -d '\\' | xargs -n1 | tail -n +2 |
-    awk '$0 == "-prefix" { skip = 1; next } skip { skip = 0; next } { print }' | xargs
-}
 
 ready_archive() { echo "$ready/qt-$1-mingw-w64-static.tar.xz"; }
 
