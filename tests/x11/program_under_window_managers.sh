@@ -362,10 +362,11 @@ check_dialog_stays_plain() {
 # kwin_x11 has been seen to leave nothing of the program on the screen here: part A minimised and
 # shaded while minimised, then the menu minimised. The menu must come back on its own.
 check_menu_not_left_alone() {
-    local menu=$1 part_a designed
+    local menu=$1 part_a designed part_a_designed
     designed=$(geometry "$menu")
     click "$menu" 128 252
     wait_for_window "Часть А" part_a
+    part_a_designed=$(geometry "$part_a")
     minimise "$part_a"
     shade "$part_a"
     minimise "$menu"
@@ -373,7 +374,9 @@ check_menu_not_left_alone() {
         fail "part A minimised and shaded, then the menu minimised: $(how_left "$menu" "$designed")"
     pass "part A minimised and shaded, then the menu minimised: the menu comes back"
     click "$menu" 128 252
-    eventually restored "$part_a" || fail "\"Пройти\" leaves \"Часть А\" $(how_left "$part_a" -)"
+    # Until the manager has undone the shade, the click would land beside the window.
+    eventually shown_plain "$part_a" "$part_a_designed" ||
+        fail "\"Пройти\" leaves \"Часть А\" $(how_left "$part_a" "$part_a_designed")"
     click "$part_a" 286 736
     eventually window_unmapped "$part_a" || fail "\"Часть А\" stays after \"В меню\""
 }
