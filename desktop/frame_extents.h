@@ -11,8 +11,8 @@ namespace desktop {
 // The frame the window system will put around `window`, a created top-level window that is not
 // yet shown. On X11 the window manager itself reports it when asked (the extended window manager
 // hint _NET_REQUEST_FRAME_EXTENTS); null margins where no manager offers that, and on Wayland;
-// none where a manager that offers it has not answered within a tenth of a second (a busy
-// machine): it will frame the window, in a frame not known yet. On Windows it is the frame of the
+// none where a manager that offers it has not answered within a second (a very busy machine):
+// it will frame the window, in a frame not known yet. On Windows it is the frame of the
 // window's style.
 std::optional<QMargins> expectedFrameMargins(const QWindow &window);
 

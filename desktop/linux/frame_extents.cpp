@@ -15,7 +15,9 @@ namespace desktop {
 
 namespace {
 
-constexpr auto answerTimeout = std::chrono::milliseconds(100);
+// A manager busy with a loaded machine can take a few tenths of a second to answer; the wait
+// ends with its answer, so only a manager that never answers costs the whole second.
+constexpr auto answerTimeout = std::chrono::seconds(1);
 constexpr auto pollInterval = std::chrono::milliseconds(1);
 
 using PropertyReply = x11::Reply<xcb_get_property_reply_t>;
