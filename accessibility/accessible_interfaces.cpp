@@ -1,5 +1,6 @@
 #include "accessibility/accessible_interfaces.h"
 
+#include "accessibility/memo_accessible.h"
 #include "controls/announcement.h"
 #include "controls/answer_group.h"
 #include "controls/completing_combo_box.h"
@@ -341,6 +342,8 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String(controls::CompletingComboBox::staticMetaObject.className()))
         return new ComboBoxAccessible(static_cast<QComboBox *>(widget));
+    if (className == QLatin1String(controls::Memo::staticMetaObject.className()))
+        return memoAccessible(static_cast<QPlainTextEdit *>(widget));
     if (className == QLatin1String(QLineEdit::staticMetaObject.className()))
         return new LineEditAccessible(static_cast<QLineEdit *>(widget));
     return nullptr;

@@ -1,0 +1,183 @@
+#include "accessibility/memo_accessible.h"
+
+#include "accessibility/spoken_text.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace accessibility {
+
+namespace {
+
+class MemoAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface
+{
+public:
+    explicit MemoAccessible(QPlainTextEdit *memo)
+        : QAccessibleWidget(memo, QAccessible::EditableText)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface && !memo()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return spokenText().said();
+        return QAccessibleWidget::text(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.multiLine = true;
+        state.selectableText = true;
+        if (memo()->isReadOnly())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface, in offsets of the text said
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    int characterCount() const override { return static_cast<int>(spokenText().said().size()); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset < 0 || endOffset < startOffset)
+            return {};
+        return spokenText().said().mid(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override
+    {
+        return spokenText().saidOffset(memo()->textCursor().position());
+    }
+
+    void setCursorPosition(int position) override { moveCursor(position, position); }
+
+    int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        const QTextCursor cursor = memo()->textCursor();
+        if (selectionIndex != 0 || !cursor.hasSelection())
+            return;
+        const SpokenText said = spokenText();
+        *startOffset = said.saidOffset(cursor.selectionStart());
+        *endOffset = said.saidOffset(cursor.selectionEnd());
+    }
+
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = memo()->textCursor();
+        cursor.clearSelection();
+        memo()->setTextCursor(cursor);
+    }
+
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            moveCursor(startOffset, endOffset);
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(memo()->document());
+        cursor.setPosition(shownPosition(offset));
+        const QRect caret = memo()->cursorRect(cursor);
+        const QChar character = memo()->document()->characterAt(cursor.position());
+        const int width =
+            character.isPrint() ? QFontMetrics(memo()->font()).horizontalAdvance(character) : 0;
+        const QRect local(caret.left(), caret.top(), width, caret.height());
+        return QRect(memo()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = memo()->viewport()->mapFromGlobal(point);
+        return spokenText().saidOffset(memo()->cursorForPosition(local).position());
+    }
+
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        moveCursor(endIndex, endIndex);
+        moveCursor(startIndex, startIndex);
+        memo()->ensureCursorVisible();
+    }
+
+    // QAccessibleEditableTextInterface: an editable memo's text holds no text said otherwise
+    // than shown, and what is put in is put in as written.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, {});
+    }
+
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (memo()->isReadOnly())
+            return;
+        QTextCursor cursor(memo()->document());
+        cursor.setPosition(shownPosition(startOffset));
+        cursor.setPosition(shownPosition(endOffset), QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+    }
+
+private:
+    QPlainTextEdit *memo() const { return static_cast<QPlainTextEdit *>(widget()); }
+
+    SpokenText spokenText() const { return SpokenText(memo()->toPlainText()); }
+
+    // The position in the memo's document of an offset in the text said, kept inside it.
+    int shownPosition(int saidOffset) const
+    {
+        const int last = memo()->document()->characterCount() - 1;
+        return std::clamp(spokenText().shownOffset(saidOffset), 0, last);
+    }
+
+    void moveCursor(int anchor, int position)
+    {
+        QTextCursor cursor = memo()->textCursor();
+        cursor.setPosition(shownPosition(anchor));
+        cursor.setPosition(shownPosition(position), QTextCursor::KeepAnchor);
+        memo()->setTextCursor(cursor);
+    }
+};
+
+} // namespace
+
+QAccessibleInterface *memoAccessible(QPlainTextEdit *memo)
+{
+    return new MemoAccessible(memo);
+}
+
+} // namespace accessibility
