@@ -5,7 +5,9 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -66,6 +68,44 @@ public:
         if (startOffset < 0 || endOffset < startOffset)
             return {};
         return spokenText().said().mid(startOffset, endOffset - startOffset);
+    }
+
+    // Lines as the memo shows them, wrapped at its width: a screen reader reads the line the caret
+    // moves onto. The other boundaries are found in the text said, as Qt's base does.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        return lineText(shownLine(shownPosition(offset)), startOffset, endOffset);
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
+                                                              endOffset);
+        const ShownLine current = shownLine(shownPosition(offset));
+        if (current.start == 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return lineText(shownLine(current.start - 1), startOffset, endOffset);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
+                                                             endOffset);
+        const ShownLine current = shownLine(shownPosition(offset));
+        if (current.next >= lastPosition()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return lineText(shownLine(current.next), startOffset, endOffset);
     }
 
     int cursorPosition() const override
@@ -157,11 +197,48 @@ private:
 
     SpokenText spokenText() const { return SpokenText(memo()->toPlainText()); }
 
+    // The position after the document's last character.
+    int lastPosition() const { return memo()->document()->characterCount() - 1; }
+
     // The position in the memo's document of an offset in the text said, kept inside it.
     int shownPosition(int saidOffset) const
     {
-        const int last = memo()->document()->characterCount() - 1;
-        return std::clamp(spokenText().shownOffset(saidOffset), 0, last);
+        return std::clamp(spokenText().shownOffset(saidOffset), 0, lastPosition());
+    }
+
+    // A line as shown, from its first position to the next line's first (its line break
+    // included).
+    struct ShownLine
+    {
+        int start;
+        int next;
+    };
+
+    ShownLine shownLine(int position) const
+    {
+        const QTextBlock block = memo()->document()->findBlock(position);
+        // A block not laid out yet (its memo never shown) is one line.
+        int start = block.position();
+        int next = start + block.length() - 1;
+        if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
+            const QTextLine line = layout->lineForTextPosition(position - block.position());
+            if (line.isValid()) {
+                start = block.position() + line.textStart();
+                next = start + line.textLength();
+            }
+        }
+        // The last line of a block takes its line break.
+        if (next == block.position() + block.length() - 1 && block.next().isValid())
+            ++next;
+        return {start, next};
+    }
+
+    QString lineText(ShownLine line, int *startOffset, int *endOffset) const
+    {
+        const SpokenText said = spokenText();
+        *startOffset = said.saidOffset(line.start);
+        *endOffset = said.saidOffset(line.next);
+        return said.said().mid(*startOffset, *endOffset - *startOffset);
     }
 
     void moveCursor(int anchor, int position)

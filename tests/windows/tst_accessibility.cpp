@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <functional>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void spokenTextsUseTheLettersMeant_data();
     void spokenTextsUseTheLettersMeant();
     void questionSaidOtherwiseKeepsItsCaretAndSelection();
+    void questionIsReadByItsLinesAsShown();
     void nothingSaidHasLatinLookAlikes();
 };
 
@@ -702,6 +705,38 @@ void AccessibilityTest::questionSaidOtherwiseKeepsItsCaretAndSelection()
     int end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(text->text(start, end), meant + QLatin1Char('?'));
+}
+
+// A screen reader reads a question line by line as the box shows it, wrapped at its width, and in
+// the words said: the lines follow one another over the whole text said, none twice, none left out.
+void AccessibilityTest::questionIsReadByItsLinesAsShown()
+{
+    program().open(Window::PartB);
+    auto *memo = control<QPlainTextEdit>(program().window(Window::PartB), "Memo1");
+    // Narrower than designed, where its stored lines fit, so that it wraps as on another dpi.
+    memo->resize(memo->width() / 2, memo->height());
+    int linesShown = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        linesShown += block.layout()->lineCount();
+    QVERIFY2(linesShown > memo->document()->blockCount(), "the question wraps nowhere");
+
+    QAccessibleTextInterface *text = accessible(memo)->textInterface();
+    QVERIFY(text);
+    QString read;
+    int start = -1;
+    int end = -1;
+    QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    int lines = 0;
+    while (!line.isEmpty() && lines <= linesShown) {
+        QCOMPARE(start, static_cast<int>(read.size()));
+        read += line;
+        ++lines;
+        line = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+    }
+    QCOMPARE(lines, linesShown);
+    QCOMPARE(read, text->text(0, text->characterCount()));
+    QVERIFY(read.contains(QStringLiteral("20 градусов Цельсия?")));
 }
 
 QTEST_MAIN(AccessibilityTest)
