@@ -1,8 +1,8 @@
 #include "accessibility/memo_accessible.h"
 
 #include "accessibility/spoken_text.h"
+#include "accessibility/text_box_accessible.h"
 
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -15,24 +15,10 @@ namespace accessibility {
 
 namespace {
 
-class MemoAccessible : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface
+class MemoAccessible : public TextBoxAccessible
 {
 public:
-    explicit MemoAccessible(QPlainTextEdit *memo)
-        : QAccessibleWidget(memo, QAccessible::EditableText)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::EditableTextInterface && !memo()->isReadOnly())
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit MemoAccessible(QPlainTextEdit *memo) : TextBoxAccessible(memo) {}
 
     QString text(QAccessible::Text type) const override
     {
@@ -43,24 +29,12 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = TextBoxAccessible::state();
         state.multiLine = true;
-        state.selectableText = true;
-        if (memo()->isReadOnly())
-            state.readOnly = true;
-        else
-            state.editable = true;
         return state;
     }
 
     // QAccessibleTextInterface, in offsets of the text said
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
     int characterCount() const override { return static_cast<int>(spokenText().said().size()); }
 
     QString text(int startOffset, int endOffset) const override
@@ -128,11 +102,6 @@ public:
         *endOffset = said.saidOffset(cursor.selectionEnd());
     }
 
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
-    }
-
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex != 0)
@@ -175,13 +144,6 @@ public:
 
     // QAccessibleEditableTextInterface: an editable memo's text holds no text said otherwise
     // than shown, and what is put in is put in as written.
-    void deleteText(int startOffset, int endOffset) override
-    {
-        replaceText(startOffset, endOffset, {});
-    }
-
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
-
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         if (memo()->isReadOnly())
@@ -191,6 +153,9 @@ public:
         cursor.setPosition(shownPosition(endOffset), QTextCursor::KeepAnchor);
         cursor.insertText(text);
     }
+
+protected:
+    bool isReadOnly() const override { return memo()->isReadOnly(); }
 
 private:
     QPlainTextEdit *memo() const { return static_cast<QPlainTextEdit *>(widget()); }
