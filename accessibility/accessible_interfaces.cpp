@@ -1,5 +1,7 @@
 #include "accessibility/accessible_interfaces.h"
 
+#include "accessibility/memo_accessible.h"
+#include "accessibility/text_box_accessible.h"
 #include "controls/announcement.h"
 #include "controls/answer_group.h"
 #include "controls/completing_combo_box.h"
@@ -79,24 +81,10 @@ private:
 // starts and ends at that offset; Orca joins such runs into one that ends before the last
 // character and so never says it ("Ульви" for "Ульвир"). The box has no attributes of its own,
 // so its one run is its whole text.
-class LineEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface
+class LineEditAccessible : public TextBoxAccessible
 {
 public:
-    explicit LineEditAccessible(QLineEdit *edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    explicit LineEditAccessible(QLineEdit *edit) : TextBoxAccessible(edit) {}
 
     QString text(QAccessible::Text type) const override
     {
@@ -117,25 +105,13 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectableText = true;
-        if (edit()->isReadOnly())
-            state.readOnly = true;
-        else
-            state.editable = true;
+        QAccessible::State state = TextBoxAccessible::state();
         if (edit()->echoMode() != QLineEdit::Normal)
             state.passwordEdit = true;
         return state;
     }
 
     // QAccessibleTextInterface
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
     int characterCount() const override { return static_cast<int>(shown().size()); }
 
     QString text(int startOffset, int endOffset) const override
@@ -157,11 +133,6 @@ public:
             return;
         *startOffset = edit()->selectionStart();
         *endOffset = edit()->selectionEnd();
-    }
-
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
     }
 
     void removeSelection(int selectionIndex) override
@@ -201,13 +172,6 @@ public:
     }
 
     // QAccessibleEditableTextInterface
-    void deleteText(int startOffset, int endOffset) override
-    {
-        replaceText(startOffset, endOffset, {});
-    }
-
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
-
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         if (edit()->isReadOnly())
@@ -215,6 +179,9 @@ public:
         const QString old = edit()->text();
         edit()->setText(old.left(startOffset) + text + old.mid(endOffset));
     }
+
+protected:
+    bool isReadOnly() const override { return edit()->isReadOnly(); }
 
 private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
@@ -341,6 +308,8 @@ QAccessibleInterface *accessibleInterfaceFor(const QString &className, QObject *
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String(controls::CompletingComboBox::staticMetaObject.className()))
         return new ComboBoxAccessible(static_cast<QComboBox *>(widget));
+    if (className == QLatin1String(controls::Memo::staticMetaObject.className()))
+        return memoAccessible(static_cast<QPlainTextEdit *>(widget));
     if (className == QLatin1String(QLineEdit::staticMetaObject.className()))
         return new LineEditAccessible(static_cast<QLineEdit *>(widget));
     return nullptr;

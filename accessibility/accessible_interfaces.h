@@ -16,7 +16,8 @@ namespace accessibility {
 // - a one-line text box reports one attribute run over its whole text; Qt's reports an empty run
 //   at every offset, from which Orca drops the text's last character;
 // - a one-line box reports its selection and caret only once its focus has been reported, so that
-//   a screen reader announces a box entered with Tab once, and not its deselection as it is left.
+//   a screen reader announces a box entered with Tab once, and not its deselection as it is left;
+// - a memo's text is read as spoken() says it (memo_accessible.h).
 // Call once, after the application object is made and before the first window is.
 void installAccessibleInterfaces();
 

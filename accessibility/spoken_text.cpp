@@ -1,7 +1,6 @@
 #include "accessibility/spoken_text.h"
 
 #include <QLabel>
-#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -23,12 +22,61 @@ constexpr std::array<std::pair<const char16_t *, const char16_t *>, 4> readAs{{
 
 } // namespace
 
+SpokenText::SpokenText(const QString &shown)
+{
+    int from = 0;
+    while (from < shown.size()) {
+        int foundAt = -1;
+        QString written, read;
+        for (const auto &[candidate, meant] : readAs) {
+            const QString text = QString::fromUtf16(candidate);
+            const int at = static_cast<int>(shown.indexOf(text, from));
+            if (at >= 0 && (foundAt < 0 || at < foundAt)) {
+                foundAt = at;
+                written = text;
+                read = QString::fromUtf16(meant);
+            }
+        }
+        if (foundAt < 0)
+            break;
+        m_said += shown.mid(from, foundAt - from);
+        m_replaced.push_back({foundAt, static_cast<int>(written.size()),
+                              static_cast<int>(m_said.size()), static_cast<int>(read.size())});
+        m_said += read;
+        from = foundAt + static_cast<int>(written.size());
+    }
+    m_said += shown.mid(from);
+}
+
+int SpokenText::saidOffset(int shownOffset) const
+{
+    int shift = 0;
+    for (const Replaced &replaced : m_replaced) {
+        if (shownOffset <= replaced.shownStart)
+            break;
+        if (shownOffset < replaced.shownStart + replaced.shownLength)
+            return replaced.saidStart;
+        shift += replaced.saidLength - replaced.shownLength;
+    }
+    return shownOffset + shift;
+}
+
+int SpokenText::shownOffset(int saidOffset) const
+{
+    int shift = 0;
+    for (const Replaced &replaced : m_replaced) {
+        if (saidOffset <= replaced.saidStart)
+            break;
+        if (saidOffset < replaced.saidStart + replaced.saidLength)
+            return replaced.shownStart;
+        shift += replaced.saidLength - replaced.shownLength;
+    }
+    return saidOffset - shift;
+}
+
 QString spoken(const QString &shown)
 {
-    QString said = shown;
-    for (const auto &[written, read] : readAs)
-        said.replace(QString::fromUtf16(written), QString::fromUtf16(read));
-    return said;
+    return SpokenText(shown).said();
 }
 
 void nameAsSpoken(QWidget &window)

@@ -35,8 +35,9 @@ test_packages=(
   # the texts of its boxes read back from the clipboard with xclip; x11/screen_resized: a nested
   # Xephyr whose screen xrandr resizes
   xvfb xdotool x11-utils x11-apps netpbm xauth xclip xserver-xephyr x11-xserver-utils
-  # atspi/: the real binary over the accessibility bus, under a window manager
-  at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon openbox
+  # atspi/: the real binary over the accessibility bus, under a window manager, and the Orca
+  # screen reader going through it
+  at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon openbox orca
   # x11/ under window managers: openbox and dbus-daemon (above), and xfwm4, which reads its
   # settings over a session bus
   xfwm4

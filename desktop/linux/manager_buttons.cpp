@@ -63,8 +63,9 @@ public:
             const x11::ManagerState state = x11::managerState(m_connection, window);
             if (state.shaded || state.resized)
                 x11::askForPlainState(m_connection, window);
-            // Some managers (xfwm4) leave a window that was full screen at the screen's corner.
-            if (state.resized)
+            // Some managers leave the window elsewhere once they have undone it: xfwm4 one that
+            // was full screen at the screen's corner, kwin_x11 one that was shaded 21 px higher.
+            if (state.resized || state.shaded)
                 m_putBack = true;
             else if (m_putBack)
                 QMetaObject::invokeMethod(this, &ManagerButtonsGuard::putBack,
@@ -119,7 +120,7 @@ private:
     xcb_connection_t *m_connection;
     const xcb_atom_t m_netState; // _NET_WM_STATE
     QRect m_plainGeometry;
-    // Full screen or maximise has been undone, and the window is to go back where it was.
+    // Shade, full screen or maximise has been undone, and the window is to go back where it was.
     bool m_putBack = false;
 };
 

@@ -7,7 +7,7 @@
 # through the program and checks what Orca says.
 #
 # Usage: program_over_atspi.sh [--orca] PROGRAM [WIDTHxHEIGHT]   (the screen, 1280x1024 unless given)
-# Exit status: 0 every check held, 1 a check failed, 77 no X server (or no Orca) here.
+# Exit status: 0 every check held, 1 a check failed, 77 no X server (or no Orca 43) here.
 set -euo pipefail
 
 orca=
@@ -146,7 +146,14 @@ in_session() {
 main() {
     local tool work status=0
     command -v Xvfb >/dev/null || { echo "SKIP Xvfb is not installed"; exit "$skipped"; }
-    [[ -z $orca ]] || command -v orca >/dev/null || { echo "SKIP Orca is not installed"; exit "$skipped"; }
+    if [[ -n $orca ]]; then
+        command -v orca >/dev/null || { echo "SKIP Orca is not installed"; exit "$skipped"; }
+        # What Orca says is checked as Orca 43 (Debian 12) says it. Orca 48 (Debian 13) says a
+        # window's title without its greeting and a question box as "read only text." alone,
+        # which these checks do not know yet.
+        [[ $(orca --version 2>/dev/null) == 43.* ]] ||
+            { echo "SKIP Orca $(orca --version 2>/dev/null): the checks know what Orca 43 says"; exit "$skipped"; }
+    fi
     for tool in openbox dbus-run-session dbus-send xprop xdotool "$bus_launcher" "$python"; do
         command -v "$tool" >/dev/null ||
             { echo "FAIL $tool is not installed (scripts/install-deps.sh --tests installs it)"; exit 1; }

@@ -12,6 +12,7 @@ at the first failure.
 import collections
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import time
@@ -268,6 +269,11 @@ def tab_to_next(previous):
     fail("Tab does not move the focus on from " + describe(previous))
 
 
+# A capital Latin letter with a Russian look-alike, alone or beside digits («Часть B», «20C»); the
+# V of the voltmeter and the x and t of a graph have none, or are meant as Latin.
+LATIN_LOOK_ALIKE = re.compile(r"(?<![A-Za-z])[ABCEHKMOPTX](?![A-Za-z])")
+
+
 def walk(title):
     """Tabs once round the window titled `title`, from its focused control, through the stops
     the table lists: each of its role, its name and its description as the table says, and
@@ -298,6 +304,10 @@ def walk(title):
             fail("%s: the description does not start with %r" % (where, description))
         if labels(stop):
             fail("%s: labelled by %r" % (where, labels(stop)))
+        # A question box's own text is read out too: «из A и B частей» and «20C» are shown with
+        # Latin letters, which a Russian voice spells as English ones.
+        if stop.get_text_iface() and LATIN_LOOK_ALIKE.search(text_of(stop)):
+            fail("%s: its text is read with Latin letters: %r" % (where, text_of(stop)))
         said_twice = stop.get_name() and stop.get_description() and (
             stop.get_name() in stop.get_description() or stop.get_description() in stop.get_name())
         if said_twice:

@@ -116,8 +116,10 @@ def name_prompt(first):
     subprocess.run(["xdotool", "key", "Return", "shift"], check=True, timeout=WAIT_SECONDS)
     said = settle(first)
     print("%-16s %s" % ("Return shift", said), flush=True)
-    expect(said, "Физика.Тест. frame", "Привет Ульвир.")
-    ok("the menu says its title and the greeting as it opens, a key pressed meanwhile")
+    # The introduction is shown «из A и B частей», with Latin letters: it is read with Russian ones.
+    expect(said, "Физика.Тест. frame", "Привет Ульвир.", "из А и Б частей")
+    ok("the menu says its title, the greeting and the introduction as it opens, a key pressed "
+       "meanwhile")
 
 
 def menu():
@@ -129,7 +131,8 @@ def menu():
 def part_b():
     tab_until("Пройти Часть Б push button")
     expect(press("space"), "Часть Б frame")
-    tab_round([[Q1, "text", "Единица ответа: Дж"], ["read only text"], ["read only text"],
+    # «20C» of the question shown is said as the temperature it is.
+    tab_round([[Q1, "20 градусов Цельсия", "text", "Единица ответа: Дж"], ["read only text"], ["read only text"],
                [Q2, "text", "Единица ответа: В"], [Q3, "panel", "Да", "radio button"],
                ["Узнать результат push button"], ["Начать заново push button"],
                ["В меню push button"], ["read only text", Q1]],

@@ -9,7 +9,10 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <functional>
@@ -47,6 +50,8 @@ private Q_SLOTS:
     void portraitsAreToldApart();
     void spokenTextsUseTheLettersMeant_data();
     void spokenTextsUseTheLettersMeant();
+    void questionSaidOtherwiseKeepsItsCaretAndSelection();
+    void questionIsReadByItsLinesAsShown();
     void nothingSaidHasLatinLookAlikes();
 };
 
@@ -657,13 +662,81 @@ void AccessibilityTest::nothingSaidHasLatinLookAlikes()
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
             if (!iface)
                 continue;
-            for (const QAccessible::Text text : {QAccessible::Name, QAccessible::Description}) {
-                const QString said = iface->text(text);
-                QVERIFY2(!said.contains(lookAlike),
-                         qPrintable(widget->objectName() + QStringLiteral(": ") + said));
-            }
+            QStringList said{iface->text(QAccessible::Name), iface->text(QAccessible::Description)};
+            // A question box's own text, which a screen reader reads out as its content.
+            if (QAccessibleTextInterface *text = iface->textInterface())
+                said << text->text(0, text->characterCount());
+            for (const QString &spoken : std::as_const(said))
+                QVERIFY2(!spoken.contains(lookAlike),
+                         qPrintable(widget->objectName() + QStringLiteral(": ") + spoken));
         }
     }
+}
+
+// Part B's first question shows «20C» and is read "20 градусов Цельсия": a screen reader that
+// moves the caret or selects by the offsets of what it was told lands where it meant to in the
+// text shown, and back.
+void AccessibilityTest::questionSaidOtherwiseKeepsItsCaretAndSelection()
+{
+    auto *memo = control<QPlainTextEdit>(program().window(Window::PartB), "Memo1");
+    const QString shown = memo->toPlainText();
+    const int shownAt = static_cast<int>(shown.indexOf(QStringLiteral("20C")));
+    QVERIFY2(shownAt > 0, qPrintable(shown));
+    QAccessibleTextInterface *text = accessible(memo)->textInterface();
+    QVERIFY(text);
+    const QString said = text->text(0, text->characterCount());
+    const QString meant = QStringLiteral("20 градусов Цельсия");
+    const int saidAt = static_cast<int>(said.indexOf(meant));
+    QCOMPARE(saidAt, shownAt);
+    QCOMPARE(said.mid(saidAt + meant.size()), shown.mid(shownAt + 3));
+
+    // The question mark after the temperature, by its offset in the text said.
+    const int markSaid = saidAt + static_cast<int>(meant.size());
+    text->setCursorPosition(markSaid);
+    QCOMPARE(memo->textCursor().position(), shownAt + 3);
+    QCOMPARE(text->cursorPosition(), markSaid);
+    // Inside the words said for «20C»: the caret goes to where «20C» starts.
+    text->setCursorPosition(saidAt + 5);
+    QCOMPARE(memo->textCursor().position(), shownAt);
+
+    text->setSelection(0, saidAt, markSaid + 1);
+    QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("20C?"));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), meant + QLatin1Char('?'));
+}
+
+// A screen reader reads a question line by line as the box shows it, wrapped at its width, and in
+// the words said: the lines follow one another over the whole text said, none twice, none left out.
+void AccessibilityTest::questionIsReadByItsLinesAsShown()
+{
+    program().open(Window::PartB);
+    auto *memo = control<QPlainTextEdit>(program().window(Window::PartB), "Memo1");
+    // Narrower than designed, where its stored lines fit, so that it wraps as on another dpi.
+    memo->resize(memo->width() / 2, memo->height());
+    int linesShown = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        linesShown += block.layout()->lineCount();
+    QVERIFY2(linesShown > memo->document()->blockCount(), "the question wraps nowhere");
+
+    QAccessibleTextInterface *text = accessible(memo)->textInterface();
+    QVERIFY(text);
+    QString read;
+    int start = -1;
+    int end = -1;
+    QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    int lines = 0;
+    while (!line.isEmpty() && lines <= linesShown) {
+        QCOMPARE(start, static_cast<int>(read.size()));
+        read += line;
+        ++lines;
+        line = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+    }
+    QCOMPARE(lines, linesShown);
+    QCOMPARE(read, text->text(0, text->characterCount()));
+    QVERIFY(read.contains(QStringLiteral("20 градусов Цельсия?")));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -83,7 +83,10 @@ main() {
     showing "Часть А" keys Tab Tab space
     wait_for_window "Часть А" part_a
     check_normal_and_inside "$part_a" "Часть А"
-    # The manager's close means "В меню" in a test window.
+    # The manager's close means "В меню" in a test window. Alt+F4 goes to the window the manager
+    # has made active: sent before a busy xfwm4 has turned to the new window, it closed the menu,
+    # and the program ended as after "Выход".
+    eventually has_focus "$part_a" || fail "\"Часть А\" does not take the keyboard"
     xdotool key alt+F4
     eventually window_unmapped "$part_a" || fail "Alt+F4 leaves \"Часть А\" on the screen"
     # The focus back on part A's "Пройти": past the memo between them to part B's, which scrolls
@@ -92,6 +95,7 @@ main() {
     showing "Часть B" keys Tab Tab space
     wait_for_window "Часть B" part_b
     check_normal_and_inside "$part_b" "Часть B"
+    eventually has_focus "$part_b" || fail "\"Часть B\" does not take the keyboard"
     xdotool key alt+F4
     eventually window_unmapped "$part_b" || fail "Alt+F4 leaves \"Часть B\" on the screen"
     # And "Выход" in the menu.

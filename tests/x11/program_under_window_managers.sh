@@ -348,7 +348,7 @@ check_state_row() {
     pass "\"$title\" $steps, then $way: back plain at $designed, with the keyboard"
 }
 
-# A dialog asked for full screen or maximise: undone at once, where it was.
+# A dialog shaded, or asked for full screen or maximise: undone at once, where it was.
 check_dialog_stays_plain() {
     local title=$1 window=$2 step=$3 designed
     designed=$(geometry "$window")
@@ -405,6 +405,8 @@ run_state_table() {
     wmctrl -n 2 || fail "wmctrl cannot ask $wm for two desktops"
     wait_for_window "Внимание" prompt
     check_dialog_stays_plain "Внимание" "$prompt" fullscreen
+    # kwin_x11 has put the prompt back 21 px higher once it undid a shade.
+    check_dialog_stays_plain "Внимание" "$prompt" shade
     enter_name
     wait_for_window "Физика.Тест." menu
     for row in "${state_rows[@]}"; do
@@ -419,6 +421,7 @@ run_state_table() {
     wait_for_window "Ошибка" box
     check_dialog_stays_plain "Ошибка" "$box" fullscreen
     check_dialog_stays_plain "Ошибка" "$box" fullscreen
+    check_dialog_stays_plain "Ошибка" "$box" shade
     xdotool key Return
     eventually window_gone "Ошибка" || fail "\"Ошибка\" stays after Return"
     back_to_menu "Часть B" "$part_b" 296 376
