@@ -63,13 +63,14 @@ showing() {
     pass "\"$title\" sized before the manager had a say"
 }
 
-main() {
-    local prompt menu part_a part_b
-    shopt -s extglob
-    require_tools xprop xrdb
-    start_display "${screen_width}x$screen_height"
-    start_window_manager xfwm4
-    set_desktop_dpi "$dpi"
+# One run of the program: the name prompt, the menu, and the test window titled $1 opened with
+# the keyboard from the menu's first focus (the greeting's memo) by the keys after $1; the
+# manager's close shuts the test window, then the menu. Each test window has a run of its own: a
+# busy xfwm4 hands the keyboard back to the menu before Qt has put its focus back on the button
+# that was pressed, and keys sent then start from the greeting again.
+fit_menu_and() {
+    local title=$1 prompt menu window
+    shift
     start_program
     # The prompt is given the keyboard by the manager before the manager may be held.
     wait_for_window "Внимание" prompt
@@ -78,29 +79,32 @@ main() {
     wait_for_window "Физика.Тест." menu
     check_normal_and_inside "$menu" "Физика.Тест."
     # The menu scrolls too: its buttons are reached with the keyboard, which scrolls each into
-    # view. From the greeting's memo past the description's to part A's "Пройти".
+    # view.
     eventually has_focus "$menu" || fail "the menu does not take the keyboard"
-    showing "Часть А" keys Tab Tab space
-    wait_for_window "Часть А" part_a
-    check_normal_and_inside "$part_a" "Часть А"
+    showing "$title" keys "$@"
+    wait_for_window "$title" window
+    check_normal_and_inside "$window" "$title"
     # The manager's close means "В меню" in a test window. Alt+F4 goes to the window the manager
     # has made active: sent before a busy xfwm4 has turned to the new window, it closed the menu,
     # and the program ended as after "Выход".
-    eventually has_focus "$part_a" || fail "\"Часть А\" does not take the keyboard"
+    eventually has_focus "$window" || fail "\"$title\" does not take the keyboard"
     xdotool key alt+F4
-    eventually window_unmapped "$part_a" || fail "Alt+F4 leaves \"Часть А\" on the screen"
-    # The focus back on part A's "Пройти": past the memo between them to part B's, which scrolls
-    # into view.
+    eventually window_unmapped "$window" || fail "Alt+F4 leaves \"$title\" on the screen"
     eventually has_focus "$menu" || fail "the menu does not take the keyboard back"
-    showing "Часть B" keys Tab Tab space
-    wait_for_window "Часть B" part_b
-    check_normal_and_inside "$part_b" "Часть B"
-    eventually has_focus "$part_b" || fail "\"Часть B\" does not take the keyboard"
-    xdotool key alt+F4
-    eventually window_unmapped "$part_b" || fail "Alt+F4 leaves \"Часть B\" on the screen"
     # And "Выход" in the menu.
     xdotool key alt+F4
     expect_program_end 0 "Alt+F4 in the menu"
+}
+
+main() {
+    shopt -s extglob
+    require_tools xprop xrdb
+    start_display "${screen_width}x$screen_height"
+    start_window_manager xfwm4
+    set_desktop_dpi "$dpi"
+    # Past the description's memo to part A's "Пройти"; past the memo between the two to part B's.
+    fit_menu_and "Часть А" Tab Tab space
+    fit_menu_and "Часть B" Tab Tab Tab Tab space
 }
 
 main

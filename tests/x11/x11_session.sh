@@ -200,7 +200,9 @@ stop_window_manager() {
     unset 'process_groups[-1]'
 }
 
-group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
+# The group led by process $1 has ended: neither the group nor its leader is left. The leader
+# alone counts until it has made its group (setsid runs in the child after the fork).
+group_ended() { ! kill -0 -- "-$1" 2>/dev/null && ! kill -0 "$1" 2>/dev/null; }
 
 # Starts the program on the display above, with the environment variables given as arguments
 # (QT_QPA_PLATFORM=xcb, for example) and its own locale and runtime folder.
