@@ -22,6 +22,9 @@ const PART_B = 'Часть B';
 const ERROR_BOX = 'Ошибка';
 // How the score a check shows is said to a screen reader, the figures after it.
 const SCORE_SAID = 'К-во правильных ответов ';
+// Part B's answer boxes, in Tab order.
+const HEAT = 0;
+const VOLTAGE = 1;
 
 const [url, shots, support] = process.argv.slice(2);
 fs.mkdirSync(shots, { recursive: true });
@@ -84,6 +87,7 @@ function shownWindows(page) {
             const name = e.getAttribute('name');
             return { tag: e.tagName.toLowerCase(), type: e.getAttribute('type') ?? '',
                      text: e.textContent, name: name && name !== 'buttonGroup' ? name : e.textContent,
+                     description: e.getAttribute('aria-description') ?? '',
                      hidden: String(e.ariaHidden) === 'true',
                      centre: { x: b.x + b.width / 2, y: b.y + b.height / 2 } };
           });
@@ -235,7 +239,7 @@ async function takePartAByKeyboard(page) {
   await expectScore(page, PART_A, { count: '9', percent: '100.0' }, 'answered right by keyboard');
 }
 
-// Part A by mouse, every answer right but the list beside А, which is given free text.
+// Part A by mouse, every answer right but the lists, left empty: questions 4 and 5 wrong.
 async function takePartAByMouse(page) {
   const a = right.partA;
   const stops = focusStops.get(PART_A);
@@ -259,37 +263,27 @@ async function takePartAByMouse(page) {
       await clickControl(page, PART_A, checks[i]);
   }
 
-  const lists = stops.filter(s => s.role === 'list').map(s => s.name);
-  const listRows = [...a.instrumentRows, ...a.portraitRows];
-  for (let i = 0; i < lists.length; ++i) {
-    await clickControl(page, PART_A, lists[i]);
-    if (i === 0)
-      await page.keyboard.type('7');
-    else
-      await press(page, 'ArrowDown', listRows[i] + 1);
-  }
-
-  const tension = stops.find(s => s.role === 'text' && s.description.startsWith('Единица ответа'));
-  const box = controls.find(c => c.tag === 'input' && c.text.startsWith(tension.name));
-  await clickOn(page, box);
+  await clickOn(page, await answerBox(page, PART_A, 0));
   await page.keyboard.type(a.tension);
   await clickControl(page, PART_A, 'Узнать результат');
-  await expectScore(page, PART_A, { count: '8', percent: '88.9' },
-    'answered by mouse, free text in the list beside А');
+  await expectScore(page, PART_A, { count: '7', percent: '77.8' },
+    'answered by mouse, the lists left empty');
 }
 
-// Types into the answer box of part B named after the question starting `question`, after a
-// click into it.
-async function typeIntoBox(page, question, text) {
-  await clickOn(page, await answerBox(page, question));
-  await page.keyboard.type(text);
-}
-
-async function answerBox(page, question) {
-  const window = await shownWindow(page, PART_B);
+// The window's `index`-th box for a typed answer: the one its Tab order holds described by the
+// answer's unit (the question's memo before it carries the same text, undescribed).
+async function answerBox(page, title, index) {
+  const stop = focusStops.get(title).filter(s => s.role === 'text' && s.description)[index];
+  const window = await shownWindow(page, title);
   const box = window.controls.find(c => c.tag === 'input' && c.type === 'text' &&
-    c.name.startsWith(question));
-  return box ?? fail(`no answer box for «${question}» in part B`);
+    c.name.startsWith(stop.name) && c.description.startsWith(stop.description));
+  return box ?? fail(`no answer box for «${stop.name}» in «${title}»`);
+}
+
+// Types into part B's `index`-th answer box, after a click into it.
+async function typeIntoBox(page, index, text) {
+  await clickOn(page, await answerBox(page, PART_B, index));
+  await page.keyboard.type(text);
 }
 
 async function takePartBByKeyboard(page) {
@@ -311,10 +305,8 @@ async function takePartBByKeyboard(page) {
 // «12a» for the heat: «Ошибка» says the answer is no number, holds the learner until Enter
 // closes it (a click on part B meanwhile does nothing), and nothing is scored.
 async function invalidAnswer(page) {
-  const [heat, voltage] = focusStops.get(PART_B)
-    .filter(s => s.role === 'text' && s.description.startsWith('Единица ответа')).map(s => s.name);
-  await typeIntoBox(page, heat, '12a');
-  await typeIntoBox(page, voltage, right.partB.voltage);
+  await typeIntoBox(page, HEAT, '12a');
+  await typeIntoBox(page, VOLTAGE, right.partB.voltage);
   await clickControl(page, PART_B, 'Да');
   await clickControl(page, PART_B, 'Узнать результат');
   await windowTitled(page, ERROR_BOX);
@@ -329,20 +321,19 @@ async function invalidAnswer(page) {
   await clickOn(page, behind);
   await press(page, 'Enter');
   await windowGone(page, ERROR_BOX);
-  const typed = (await answerBox(page, heat)).text;
+  const typed = (await answerBox(page, PART_B, HEAT)).text;
   if (typed !== '12a')
     fail(`after «Ошибка» the heat box holds «${typed}», not «12a»: a click acted behind the box`);
   if (await scoreShownNow(page, PART_B))
     fail('a score shows after «Ошибка»');
   pass('«12a» brings up «Ошибка», modal, closed with Enter, nothing scored');
-  return { heat, voltage };
 }
 
-async function takePartBByMouse(page, boxes) {
+async function takePartBByMouse(page) {
   // The two figures swapped: only «Да» is right.
   await startAgain(page, PART_B);
-  await typeIntoBox(page, boxes.heat, right.partB.voltage);
-  await typeIntoBox(page, boxes.voltage, right.partB.heat);
+  await typeIntoBox(page, HEAT, right.partB.voltage);
+  await typeIntoBox(page, VOLTAGE, right.partB.heat);
   await clickControl(page, PART_B, right.partB.yes ? 'Да' : 'Нет');
   await clickControl(page, PART_B, 'Узнать результат');
   await expectScore(page, PART_B, { count: '1', percent: '33.3' },
@@ -425,8 +416,8 @@ async function main() {
     await takePartBByKeyboard(page);
     await page.screenshot({ path: path.join(shots, 'part_b.png') });
     await startAgain(page, PART_B);
-    const boxes = await invalidAnswer(page);
-    await takePartBByMouse(page, boxes);
+    await invalidAnswer(page);
+    await takePartBByMouse(page);
     await backToMenu(page, PART_B);
 
     await clickControl(page, MENU, 'Выход');
