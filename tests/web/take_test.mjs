@@ -239,7 +239,8 @@ async function takePartAByKeyboard(page) {
   await expectScore(page, PART_A, { count: '9', percent: '100.0' }, 'answered right by keyboard');
 }
 
-// Part A by mouse, every answer right but the lists, left empty: questions 4 and 5 wrong.
+// Part A by mouse: the radio buttons and check boxes right, the lists and the typed answer left
+// empty (questions 4, 5 and 8 wrong).
 async function takePartAByMouse(page) {
   const a = right.partA;
   const stops = focusStops.get(PART_A);
@@ -263,11 +264,9 @@ async function takePartAByMouse(page) {
       await clickControl(page, PART_A, checks[i]);
   }
 
-  await clickOn(page, await answerBox(page, PART_A, 0));
-  await page.keyboard.type(a.tension);
   await clickControl(page, PART_A, 'Узнать результат');
-  await expectScore(page, PART_A, { count: '7', percent: '77.8' },
-    'answered by mouse, the lists left empty');
+  await expectScore(page, PART_A, { count: '6', percent: '66.7' },
+    'answered by mouse, the lists and the typed answer left empty');
 }
 
 // The window's `index`-th box for a typed answer: the one its Tab order holds described by the
