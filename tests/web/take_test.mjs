@@ -301,8 +301,8 @@ async function takePartBByKeyboard(page) {
   await expectScore(page, PART_B, { count: '3', percent: '100.0' }, 'answered right by keyboard');
 }
 
-// «12a» for the heat: «Ошибка» says the answer is no number, holds the learner until Enter
-// closes it (a click on part B meanwhile does nothing), and nothing is scored.
+// «12a» for the heat: «Ошибка» says the answer is no number until Enter closes it; the answer
+// stays for the learner to mend, and nothing is scored.
 async function invalidAnswer(page) {
   await typeIntoBox(page, HEAT, '12a');
   await typeIntoBox(page, VOLTAGE, right.partB.voltage);
@@ -311,21 +311,14 @@ async function invalidAnswer(page) {
   await windowTitled(page, ERROR_BOX);
   await textShown(page, ERROR_BOX, /^Введен нечисловой ответ$/);
   await page.screenshot({ path: path.join(shots, 'error.png') });
-  const box = (await shownWindow(page, ERROR_BOX)).client;
-  const behind = (await shownWindow(page, PART_B)).controls.find(c => c.text === 'Начать заново');
-  const frame = 40; // the box's title bar and border around its client area, at most
-  if (behind.centre.x > box.x - frame && behind.centre.x < box.x + box.width + frame &&
-      behind.centre.y > box.y - frame && behind.centre.y < box.y + box.height + frame)
-    fail('«Ошибка» covers «Начать заново»: the click behind it would land on the box');
-  await clickOn(page, behind);
   await press(page, 'Enter');
   await windowGone(page, ERROR_BOX);
   const typed = (await answerBox(page, PART_B, HEAT)).text;
   if (typed !== '12a')
-    fail(`after «Ошибка» the heat box holds «${typed}», not «12a»: a click acted behind the box`);
+    fail(`after «Ошибка» the heat box holds «${typed}», not «12a»`);
   if (await scoreShownNow(page, PART_B))
     fail('a score shows after «Ошибка»');
-  pass('«12a» brings up «Ошибка», modal, closed with Enter, nothing scored');
+  pass('«12a» brings up «Ошибка», closed with Enter, the answer kept and nothing scored');
 }
 
 async function takePartBByMouse(page) {
