@@ -84,6 +84,10 @@ void NamePrompt::arrange()
 void NamePrompt::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The name box has the focus as the prompt opens, whenever the window system activates it: in
+    // the browser the prompt came up with OK focused, and a name typed before a first click went
+    // nowhere.
+    m_edit->setFocus();
     desktop::askForFixedFrame(*this, desktop::TitleButtons::CloseOnly);
     // Not shown yet, the window has no frame: the manager's answer tells how large it will be. A
     // late answer centres it anew when it comes (nativeEvent()).

@@ -23,18 +23,32 @@ make_debian_root() {
   touch "$root/.fiztest-root-made"
 }
 
-# in_root ROOT COMMAND...: COMMAND as root inside ROOT, with the environment of a login that sets
-# no locale. The mounts it needs live in a mount namespace of their own and end with it.
+# in_root [--bind FOLDER INSIDE]... ROOT COMMAND...: COMMAND as root inside ROOT, with the
+# environment of a login that sets no locale; each --bind shows the host's FOLDER at INSIDE in the
+# root (both made where missing). The mounts it needs live in a mount namespace of their own and
+# end with it.
 in_root() {
+  local binds=()
+  while [ "$1" = --bind ]; do
+    mkdir -p "$2"
+    binds+=("$2" "$3")
+    shift 3
+  done
   unshare --mount --propagation private -- bash -euc '
     root=$1
-    shift
+    binds=$2
+    shift 2
     mount -t proc proc "$root/proc"
     mount -t sysfs sysfs "$root/sys"
     mount --rbind /dev "$root/dev"
+    for ((i = 0; i < binds; i += 2)); do
+      mkdir -p "$root/$2"
+      mount --bind "$1" "$root/$2"
+      shift 2
+    done
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root TERM=dumb "$@"' in_root "$@"
+      HOME=/root TERM=dumb "$@"' in_root "$1" "${#binds[@]}" "${binds[@]}" "${@:2}"
 }
 
 # copy_sources FOLDER: the sources as they are here, tracked or new, without build folders.

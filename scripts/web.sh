@@ -10,7 +10,8 @@
 #
 # The tools are Debian 13's (emscripten 3.1.69, Qt's host tools 6.8.2). On another release the
 # build runs as root inside a Debian 13 root of its own, made once with debootstrap and kept in
-# FIZTEST_WEB_ROOT (/var/tmp/fiztest-web-trixie where it is not set); build-web/ comes back out.
+# FIZTEST_WEB_ROOT (/var/tmp/fiztest-web-trixie where it is not set), with this host's Qt cache
+# folder and ready build shown inside it; build-web/ comes back out.
 # Qt for WebAssembly is built once from Debian's qt6-base source and kept in a cache folder, one
 # folder per key (the Qt and emscripten versions and the configure options):
 #   FIZTEST_QT_WEB_CACHE  the cache folder (${XDG_CACHE_HOME:-~/.cache}/fiztest/qt-web)
@@ -53,16 +54,20 @@ if [[ $release != trixie ]]; then
   log "building inside the Debian 13 root $root"
   rm -rf "$root/root/fiztest" && mkdir -p "$root/root/fiztest"
   copy_sources "$root/root/fiztest"
+  # The Qt for WebAssembly is kept on this host, as the Windows one is: a fresh clone anywhere, or
+  # a root made anew, finds it there. The ready build is shown to the root where it is.
+  binds=(--bind "${FIZTEST_QT_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/fiztest/qt-web}"
+    /root/.cache/fiztest/qt-web)
   ready=${FIZTEST_QT_WEB_READY:-$source_dir/../shared/qt-wasm}
-  rm -rf "$root/root/shared" && mkdir -p "$root/root/shared"
-  [[ -d $ready ]] && cp -a "$ready" "$root/root/shared/qt-wasm"
+  rm -rf "$root/root/shared"
+  [[ -d $ready ]] && binds+=(--bind "$ready" /root/shared/qt-wasm)
   # npm trusts in the root what it trusts here (a proxy's own CA, given to Node).
   node_ca=/dev/null
   if [[ -f ${NODE_EXTRA_CA_CERTS:-} ]]; then
     cp "$NODE_EXTRA_CA_CERTS" "$root/root/node-extra-ca.crt"
     node_ca=/root/node-extra-ca.crt
   fi
-  in_root "$root" env FIZTEST_JOBS="${FIZTEST_JOBS:-}" NODE_EXTRA_CA_CERTS="$node_ca" \
+  in_root "${binds[@]}" "$root" env FIZTEST_JOBS="${FIZTEST_JOBS:-}" NODE_EXTRA_CA_CERTS="$node_ca" \
     sh -c "cd /root/fiztest && scripts/web.sh ${1:-}"
   rm -rf build-web && mkdir build-web
   cp -a "$root/root/fiztest/build-web/fiztest-web" "$root"/root/fiztest/build-web/fiztest-*-web.zip \

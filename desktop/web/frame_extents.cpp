@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-QMargins expectedFrameMargins(const QWindow &window)
+std::optional<QMargins> expectedFrameMargins(const QWindow &window)
 {
     // The frame is Qt's own title bar and border in the page, known as soon as the window's
     // element exists, shown or not.

@@ -1,19 +1,14 @@
 #include "desktop/window_system.h"
 
-#include <QByteArray>
-
 namespace desktop {
 
 struct WindowSystemStart::State
 {
 };
 
-WindowSystemStart::WindowSystemStart(int, char *[]) : m_state(std::make_unique<State>())
-{
-    // Qt's page keeps its accessibility tree out of the browser until a hidden button is pressed,
-    // which a learner with a screen reader would first have to find: it is on from the start.
-    qputenv("QT_WASM_ENABLE_ACCESSIBILITY", "1");
-}
+// Qt's accessibility tree is switched on by the page (packaging/web/page.js), which presses the
+// hidden button Qt puts in each window for it.
+WindowSystemStart::WindowSystemStart(int, char *[]) : m_state(std::make_unique<State>()) {}
 
 WindowSystemStart::~WindowSystemStart() = default;
 

@@ -21,6 +21,32 @@ function pressScreenReaderButtons(root) {
     button.click();
 }
 
+// Qt writes a control's name as the text inside the page element it puts under the control,
+// which a browser does not take as the name of an input: radio buttons, check boxes and text
+// boxes would have none. Each is labelled with it; a text box once edited keeps its name in its
+// name attribute (its text inside is then what was typed).
+function labelInputs(root) {
+  for (const input of root.querySelectorAll('input')) {
+    const name = (input.type === 'text' && input.getAttribute('name')) || input.textContent;
+    if (name && input.getAttribute('aria-label') !== name)
+      input.setAttribute('aria-label', name);
+  }
+}
+
+// Qt takes typed text (a Russian layout's keys, an on-screen keyboard's, a paste) from a hidden
+// input element of its own, which it focuses as a control takes the keyboard focus; showing a
+// window then focuses the window's canvas, and a name typed as the prompt opens, before any
+// click, would reach nothing. Whenever a canvas takes the focus it is handed on to that element,
+// through which Qt takes every other key too.
+function handTypingToQt(root) {
+  const handOn = focused => {
+    if (focused instanceof HTMLCanvasElement)
+      [...document.body.children].find(element => element.tagName === 'INPUT')?.focus();
+  };
+  root.addEventListener('focusin', event => handOn(event.target));
+  handOn(root.activeElement);
+}
+
 // Qt puts its windows into the shadow root of a container it makes in #screen as it starts.
 function enableAccessibilityAsWindowsAppear() {
   const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
@@ -28,9 +54,16 @@ function enableAccessibilityAsWindowsAppear() {
     requestAnimationFrame(enableAccessibilityAsWindowsAppear);
     return;
   }
-  pressScreenReaderButtons(root);
-  new MutationObserver(() => pressScreenReaderButtons(root))
-    .observe(root, { childList: true, subtree: true });
+  handTypingToQt(root);
+  const update = () => {
+    pressScreenReaderButtons(root);
+    labelInputs(root);
+  };
+  update();
+  new MutationObserver(update).observe(root, {
+    childList: true, subtree: true, characterData: true, attributes: true,
+    attributeFilter: ['name'],
+  });
 }
 
 async function start() {

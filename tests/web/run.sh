@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 page=$(cd "${1:?usage: $0 FOLDER}" && pwd)
 work=$(dirname "$page")/web-tests
 mkdir -p "$work"
-cp "$here/package.json" "$here/package-lock.json" "$here/take_test.mjs" "$work/"
+cp "$here/package.json" "$here/package-lock.json" "$here"/*.mjs "$work/"
 (cd "$work" && npm ci --no-audit --no-fund --loglevel=error)
 
 python3 "$here/../../packaging/web/serve.py" "$page" 0 >"$work/address" &
@@ -20,4 +20,4 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -s $work/address ]] || { echo "$0: the page's server did not start" >&2; exit 1; }
-node "$work/take_test.mjs" "$(head -n 1 "$work/address")" "$work/shots"
+node "$work/take_test.mjs" "$(head -n 1 "$work/address")" "$work/shots" "$here/../support"

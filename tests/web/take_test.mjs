@@ -1,12 +1,15 @@
 // The whole test taken on the page in Debian's headless Chromium, driven through the DevTools
-// protocol: the prompt, the menu, both parts, «Выход»; screenshots of each window on the way.
+// protocol: the prompt, the menu, both parts answered right by keyboard and wrongly by mouse,
+// «Ошибка» for a typed answer that is no number, «Начать заново», «В меню», «Выход», and what
+// the accessibility tree says of every answer control; screenshots of each window on the way.
 //
-// Usage: node take_test.mjs URL SHOTS_FOLDER
+// Usage: node take_test.mjs URL SHOTS_FOLDER SUPPORT_FOLDER (tests/support)
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
+import { readRightAnswers } from './right_answers.mjs';
+import { readFocusStops } from './screen_reader_view.mjs';
 
 // Every wait below ends as soon as its condition holds; this only bounds a failure, generously
 // (a busy machine compiles the 20 MB program before the first window).
@@ -14,12 +17,26 @@ const PATIENCE_MS = 120_000;
 // The page as a learner's screen of 1280×1024, where every window fits as designed.
 const SCREEN = { width: 1280, height: 1024 };
 const MENU = 'Физика.Тест.';
+const PART_A = 'Часть А';
+const PART_B = 'Часть B';
+const ERROR_BOX = 'Ошибка';
+// How the score a check shows is said to a screen reader, the figures after it.
+const SCORE_SAID = 'К-во правильных ответов ';
+// Part B's answer boxes, in Tab order.
+const HEAT = 0;
+const VOLTAGE = 1;
 
-const [url, shots] = process.argv.slice(2);
+const [url, shots, support] = process.argv.slice(2);
 fs.mkdirSync(shots, { recursive: true });
+const right = readRightAnswers(path.join(support, 'right_answers.h'));
+const focusStops = readFocusStops(path.join(support, 'screen_reader_view.tsv'));
 
 function fail(message) {
   throw new Error(message);
+}
+
+function pass(message) {
+  console.log(`ok   ${message}`);
 }
 
 function chromiumOnPath() {
@@ -40,22 +57,6 @@ async function launch() {
   });
 }
 
-// The windows Qt shows in the page: title, client rectangle (the canvas) and whether shown.
-function shownWindows(page) {
-  return page.evaluate(() => {
-    const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
-    if (!root)
-      return [];
-    return [...root.querySelectorAll('.qt-window')]
-      .filter(w => w.style.display !== 'none')
-      .map(w => {
-        const r = w.querySelector('canvas').getBoundingClientRect();
-        return { title: w.querySelector('.title-bar')?.textContent ?? '',
-                 client: { x: r.x, y: r.y, width: r.width, height: r.height } };
-      });
-  });
-}
-
 async function eventually(what, condition) {
   const deadline = Date.now() + PATIENCE_MS;
   for (;;) {
@@ -68,45 +69,40 @@ async function eventually(what, condition) {
   }
 }
 
-function windowTitled(page, title) {
-  return eventually(`the window «${title}» shows`,
-    async () => (await shownWindows(page)).find(w => w.title === title));
-}
-
-async function accessibleNodes(page) {
-  const session = await page.createCDPSession();
-  const { nodes } = await session.send('Accessibility.getFullAXTree');
-  await session.detach();
-  return nodes.filter(node => !node.ignored);
-}
-
-// Qt shadows each control of a shown window with an element of the page at the control's place
-// (a button's or a label's text inside it): a learner's click at the middle of that element is
-// a click on the control.
-async function clickControl(page, windowTitle, text) {
-  const centre = await eventually(`«${text}» in the window «${windowTitle}»`, () =>
-    page.evaluate((windowTitle, text) => {
-      const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
-      const window = [...(root?.querySelectorAll('.qt-window') ?? [])].find(w =>
-        w.style.display !== 'none' && w.querySelector('.title-bar')?.textContent === windowTitle);
-      const control = [...(window?.querySelectorAll('button, input, textarea') ?? [])].find(e =>
-        e.textContent === text);
-      if (!control)
-        return null;
-      const r = control.getBoundingClientRect();
-      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-    }, windowTitle, text));
-  await page.mouse.click(centre.x, centre.y);
-}
-
-// Whether the window titled `windowTitle` shows a label reading `text` (in its page element).
-function showsText(page, windowTitle, text) {
-  return page.evaluate((windowTitle, text) => {
+// The windows Qt shows in the page: title, client rectangle (the canvas) and, for each control,
+// the element Qt puts under it for screen readers (at the control's place, in the order of the
+// accessibility tree): its tag, input type, text, accessible label and description, centre.
+function shownWindows(page) {
+  return page.evaluate(() => {
     const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
-    const window = [...(root?.querySelectorAll('.qt-window') ?? [])].find(w =>
-      w.style.display !== 'none' && w.querySelector('.title-bar')?.textContent === windowTitle);
-    return [...(window?.querySelectorAll('textarea') ?? [])].some(e => e.textContent === text);
-  }, windowTitle, text);
+    return [...(root?.querySelectorAll('.qt-window') ?? [])]
+      .filter(w => w.style.display !== 'none')
+      .map(w => {
+        const r = w.querySelector('canvas').getBoundingClientRect();
+        const controls = [...w.querySelectorAll('button, input, textarea, div')]
+          .filter(e => e.style.position === 'absolute')
+          .map(e => {
+            const b = e.getBoundingClientRect();
+            // An edited box carries its name as an attribute and its text inside.
+            const name = e.getAttribute('name');
+            return { tag: e.tagName.toLowerCase(), type: e.getAttribute('type') ?? '',
+                     text: e.textContent, name: name && name !== 'buttonGroup' ? name : e.textContent,
+                     description: e.getAttribute('aria-description') ?? '',
+                     hidden: String(e.ariaHidden) === 'true',
+                     centre: { x: b.x + b.width / 2, y: b.y + b.height / 2 } };
+          });
+        return { title: w.querySelector('.title-bar')?.textContent ?? '',
+                 client: { x: r.x, y: r.y, width: r.width, height: r.height }, controls };
+      });
+  });
+}
+
+async function shownWindow(page, title) {
+  return (await shownWindows(page)).find(w => w.title === title);
+}
+
+function windowTitled(page, title) {
+  return eventually(`the window «${title}» shows`, () => shownWindow(page, title));
 }
 
 function windowGone(page, title) {
@@ -114,8 +110,251 @@ function windowGone(page, title) {
     async () => !(await shownWindows(page)).some(w => w.title === title));
 }
 
-function pass(message) {
-  console.log(`ok   ${message}`);
+// Qt's element of a label (a text area) or of a score sentence (a plain block).
+function isText(control) {
+  return control.tag === 'textarea' || control.tag === 'div';
+}
+
+// The window's label or announcement whose text matches `pattern`, once it does.
+function textShown(page, title, pattern) {
+  return eventually(`«${pattern}» in the window «${title}»`, async () => {
+    const window = await shownWindow(page, title);
+    return window?.controls.find(c => isText(c) && !c.hidden && c.text.match(pattern))?.text;
+  });
+}
+
+async function clickOn(page, control) {
+  await page.mouse.click(control.centre.x, control.centre.y);
+}
+
+// A learner's click on the control whose text (a button's caption, an answer control's name)
+// is `text`.
+async function clickControl(page, title, text) {
+  const control = await eventually(`«${text}» in the window «${title}»`, async () =>
+    (await shownWindow(page, title))?.controls.find(c =>
+      c.tag !== 'textarea' && !c.hidden && c.text === text));
+  await clickOn(page, control);
+}
+
+// The keys of a Russian layout (ЙЦУКЕН) and the keys of a US one they lie on.
+const RUSSIAN_LETTERS = 'йцукенгшщзхъфывапролджэячсмитьбю';
+const US_KEYS = "qwertyuiop[]asdfghjkl;'zxcvbnm,.";
+const US_PUNCTUATION = { '[': 'BracketLeft', ']': 'BracketRight', ';': 'Semicolon',
+  "'": 'Quote', ',': 'Comma', '.': 'Period' };
+
+// Types `text` as a keyboard with a Russian layout sends it: a key event for each letter, with
+// the key it lies on and the letter it types.
+async function typeOnRussianLayout(page, text) {
+  const session = await page.createCDPSession();
+  for (const letter of text) {
+    const lower = letter.toLowerCase();
+    const usKey = US_KEYS[RUSSIAN_LETTERS.indexOf(lower)];
+    const code = letter === ' ' ? 'Space'
+      : US_PUNCTUATION[usKey] ?? `Key${usKey?.toUpperCase() ?? fail(`no key for «${letter}»`)}`;
+    const key = { key: letter, code, text: letter, unmodifiedText: lower,
+                  modifiers: letter === lower ? 0 : 8 /* Shift */ };
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  }
+  await session.detach();
+}
+
+async function press(page, key, times = 1) {
+  for (let i = 0; i < times; ++i)
+    await page.keyboard.press(key);
+}
+
+// The count and percentage the part says it scored, as a screen reader is told them.
+async function scoreShown(page, title) {
+  const said = await textShown(page, title, new RegExp(`^${SCORE_SAID}`));
+  const [, count, percent] = said.match(/^К-во правильных ответов (\d+),что составляет ([\d.]+)%/);
+  return { count, percent };
+}
+
+async function scoreShownNow(page, title) {
+  return (await shownWindow(page, title)).controls.some(c =>
+    isText(c) && !c.hidden && c.text.startsWith(SCORE_SAID));
+}
+
+async function expectScore(page, title, expected, how) {
+  const { count, percent } = await scoreShown(page, title);
+  if (count !== expected.count || percent !== expected.percent)
+    fail(`«${title}» ${how}: scored ${count} (${percent} %), not ${expected.count} (${expected.percent} %)`);
+  pass(`«${title}» ${how}: ${count} right, ${percent} %`);
+}
+
+// «Начать заново» and the score is gone.
+async function clearPart(page, title) {
+  await clickControl(page, title, 'Начать заново');
+  await eventually(`the score of «${title}» hides`, async () => !(await scoreShownNow(page, title)));
+}
+
+// «Начать заново» after a check: a check straight after it scores nothing, so no answer is left
+// and the check button works again.
+async function startAgain(page, title) {
+  await clearPart(page, title);
+  await clickControl(page, title, 'Узнать результат');
+  await expectScore(page, title, { count: '0', percent: '0.0' }, 'checked after «Начать заново»');
+  await clearPart(page, title);
+}
+
+// Moves the keyboard focus with Tab along the window's stops (as the screen readers' list has
+// them, the first one focused as the window opens) and does at each what `act` says.
+async function answerByKeyboard(page, title, act) {
+  const stops = focusStops.get(title);
+  const seen = {};
+  for (let i = 0; i < stops.length; ++i) {
+    const stop = stops[i];
+    const ordinal = seen[stop.role] = (seen[stop.role] ?? -1) + 1;
+    if (await act(stop, ordinal) === 'done')
+      return;
+    await press(page, 'Tab');
+  }
+  fail(`«${title}»: the keyboard walk ran out of stops`);
+}
+
+async function takePartAByKeyboard(page) {
+  const a = right.partA;
+  const listRows = [...a.instrumentRows, ...a.portraitRows];
+  const ticked = [...a.dielectrics, ...a.energyChanges];
+  await answerByKeyboard(page, PART_A, async (stop, ordinal) => {
+    if (stop.role === 'radio') {
+      // Space chooses a group's first item; the arrow keys move the choice on.
+      await press(page, ' ');
+      if (ordinal < a.groupItems.length)
+        await press(page, 'ArrowDown', a.groupItems[ordinal]);
+      else
+        await press(page, 'ArrowRight', a.graph);
+    } else if (stop.role === 'list') {
+      await press(page, 'ArrowDown', listRows[ordinal] + 1); // from no row to the right one
+    } else if (stop.role === 'check' && ticked[ordinal]) {
+      await press(page, ' ');
+    } else if (stop.role === 'text' && stop.description.startsWith('Единица ответа')) {
+      await page.keyboard.type(a.tension);
+    } else if (stop.role === 'button' && stop.name === 'Узнать результат') {
+      await press(page, 'Enter');
+      return 'done';
+    }
+  });
+  await expectScore(page, PART_A, { count: '9', percent: '100.0' }, 'answered right by keyboard');
+}
+
+// Part A by mouse: the radio buttons and check boxes right, the lists and the typed answer left
+// empty (questions 4, 5 and 8 wrong).
+async function takePartAByMouse(page) {
+  const a = right.partA;
+  const stops = focusStops.get(PART_A);
+  const window = await shownWindow(page, PART_A);
+  const controls = window.controls;
+  // Qt's elements of the radio buttons come group by group; each group starts with the item its
+  // focus stop names.
+  const radios = controls.filter(c => c.type === 'radio');
+  const groupStarts = stops.filter(s => s.role === 'radio')
+    .map(s => radios.findIndex(r => r.text === s.name));
+  if (groupStarts.includes(-1))
+    fail(`part A's radio buttons on the page: ${radios.map(r => r.text).join(', ')}`);
+  const choices = [...a.groupItems, a.graph];
+  for (let group = 0; group < choices.length; ++group)
+    await clickOn(page, radios[groupStarts[group] + choices[group]]);
+
+  const checks = stops.filter(s => s.role === 'check').map(s => s.name);
+  const ticked = [...a.dielectrics, ...a.energyChanges];
+  for (let i = 0; i < checks.length; ++i) {
+    if (ticked[i])
+      await clickControl(page, PART_A, checks[i]);
+  }
+
+  await clickControl(page, PART_A, 'Узнать результат');
+  await expectScore(page, PART_A, { count: '6', percent: '66.7' },
+    'answered by mouse, the lists and the typed answer left empty');
+}
+
+// The window's `index`-th box for a typed answer: the one its Tab order holds described by the
+// answer's unit (the question's memo before it carries the same text, undescribed).
+async function answerBox(page, title, index) {
+  const stop = focusStops.get(title).filter(s => s.role === 'text' && s.description)[index];
+  const window = await shownWindow(page, title);
+  const box = window.controls.find(c => c.tag === 'input' && c.type === 'text' &&
+    c.name.startsWith(stop.name) && c.description.startsWith(stop.description));
+  return box ?? fail(`no answer box for «${stop.name}» in «${title}»`);
+}
+
+// Types into part B's `index`-th answer box, after a click into it.
+async function typeIntoBox(page, index, text) {
+  await clickOn(page, await answerBox(page, PART_B, index));
+  await page.keyboard.type(text);
+}
+
+async function takePartBByKeyboard(page) {
+  const b = right.partB;
+  const typed = [b.heat, b.voltage];
+  await answerByKeyboard(page, PART_B, async stop => {
+    if (stop.role === 'text' && stop.description.startsWith('Единица ответа'))
+      await page.keyboard.type(typed.shift());
+    else if (stop.role === 'radio' && b.yes)
+      await press(page, ' ');
+    else if (stop.role === 'button' && stop.name === 'Узнать результат') {
+      await press(page, 'Enter');
+      return 'done';
+    }
+  });
+  await expectScore(page, PART_B, { count: '3', percent: '100.0' }, 'answered right by keyboard');
+}
+
+// «12a» for the heat: «Ошибка» says the answer is no number until Enter closes it; the answer
+// stays for the learner to mend, and nothing is scored.
+async function invalidAnswer(page) {
+  await typeIntoBox(page, HEAT, '12a');
+  await typeIntoBox(page, VOLTAGE, right.partB.voltage);
+  await clickControl(page, PART_B, 'Да');
+  await clickControl(page, PART_B, 'Узнать результат');
+  await windowTitled(page, ERROR_BOX);
+  await textShown(page, ERROR_BOX, /^Введен нечисловой ответ$/);
+  await page.screenshot({ path: path.join(shots, 'error.png') });
+  await press(page, 'Enter');
+  await windowGone(page, ERROR_BOX);
+  const typed = (await answerBox(page, PART_B, HEAT)).text;
+  if (typed !== '12a')
+    fail(`after «Ошибка» the heat box holds «${typed}», not «12a»`);
+  if (await scoreShownNow(page, PART_B))
+    fail('a score shows after «Ошибка»');
+  pass('«12a» brings up «Ошибка», closed with Enter, the answer kept and nothing scored');
+}
+
+async function takePartBByMouse(page) {
+  // The two figures swapped: only «Да» is right.
+  await startAgain(page, PART_B);
+  await typeIntoBox(page, HEAT, right.partB.voltage);
+  await typeIntoBox(page, VOLTAGE, right.partB.heat);
+  await clickControl(page, PART_B, right.partB.yes ? 'Да' : 'Нет');
+  await clickControl(page, PART_B, 'Узнать результат');
+  await expectScore(page, PART_B, { count: '1', percent: '33.3' },
+    'answered by mouse with the figures swapped');
+}
+
+// Every answer control of the window is in the accessibility tree with its name and description
+// as the screen-reader list has them; what Qt's page cannot carry is listed here, each with why.
+async function checkAccessibleNames(page, title) {
+  const session = await page.createCDPSession();
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const tree = nodes.filter(n => !n.ignored).map(n => ({
+    role: n.role?.value ?? '', name: n.name?.value ?? '',
+    description: n.description?.value ?? '' }));
+  const roles = { radio: 'radio', check: 'checkbox', text: 'textbox' };
+  const missing = [];
+  for (const stop of focusStops.get(title)) {
+    // Memos (unnamed text stops) are read as their text; lists and buttons are not answers.
+    if (!roles[stop.role] || !stop.name)
+      continue;
+    const found = tree.some(n => n.role === roles[stop.role] && n.name.startsWith(stop.name) &&
+      n.description.startsWith(stop.description));
+    if (!found)
+      missing.push(`${stop.role} «${stop.name}» «${stop.description}»`);
+  }
+  if (missing.length)
+    fail(`«${title}»: not in the accessibility tree: ${missing.join('; ')}`);
+  pass(`«${title}»: every answer box, radio button and check box is named in the accessibility tree`);
 }
 
 async function checkPrompt(page) {
@@ -127,10 +366,17 @@ async function checkPrompt(page) {
     fail(`the prompt is not centred: ${JSON.stringify(prompt.client)}`);
   pass('the name prompt «Внимание» is centred on the page');
   await page.screenshot({ path: path.join(shots, 'prompt.png') });
-  const names = (await accessibleNodes(page)).map(node => node.name?.value ?? '');
-  if (!names.some(name => name.includes('Введите Ваше имя')))
-    fail('the prompt\'s question is not in the accessibility tree');
-  pass('the prompt is in the accessibility tree');
+}
+
+async function openPart(page, button, title) {
+  await clickControl(page, MENU, button);
+  await windowTitled(page, title);
+}
+
+async function backToMenu(page, title) {
+  await clickControl(page, title, 'В меню');
+  await windowGone(page, title);
+  pass(`«В меню» hides «${title}»`);
 }
 
 async function main() {
@@ -138,25 +384,33 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.setViewport(SCREEN);
+
+    // A name typed on a Russian layout as the prompt opens, before any click, over the offered
+    // one.
     await page.goto(url);
     await checkPrompt(page);
-    // The default name, taken with Enter, greets «Ульвир».
+    await typeOnRussianLayout(page, 'Иван Петров');
     await page.keyboard.press('Enter');
     await windowTitled(page, MENU);
-    await eventually('the menu greets «Ульвир»', () => showsText(page, MENU, 'Привет Ульвир.'));
-    pass('Enter takes the offered name and the menu greets «Ульвир»');
-    await page.screenshot({ path: path.join(shots, 'menu.png') });
+    await textShown(page, MENU, /^Привет Иван Петров\.$/);
+    pass('a name typed on a Russian layout before any click is taken and greeted');
 
-    for (const [part, title, shot] of [['Часть A', 'Часть А', 'part_a.png'],
-                                       ['Часть B', 'Часть B', 'part_b.png']]) {
-      await clickControl(page, MENU, `Пройти ${part}`);
-      await windowTitled(page, title);
-      pass(`«Пройти» opens «${title}»`);
-      await page.screenshot({ path: path.join(shots, shot) });
-      await clickControl(page, title, 'В меню');
-      await windowGone(page, title);
-      pass(`«В меню» hides «${title}»`);
-    }
+    await openPart(page, 'Пройти Часть А', PART_A);
+    await page.screenshot({ path: path.join(shots, 'part_a.png') });
+    await checkAccessibleNames(page, PART_A);
+    await takePartAByKeyboard(page);
+    await startAgain(page, PART_A);
+    await takePartAByMouse(page);
+    await backToMenu(page, PART_A);
+
+    await openPart(page, 'Пройти Часть Б', PART_B);
+    await checkAccessibleNames(page, PART_B);
+    await takePartBByKeyboard(page);
+    await page.screenshot({ path: path.join(shots, 'part_b.png') });
+    await startAgain(page, PART_B);
+    await invalidAnswer(page);
+    await takePartBByMouse(page);
+    await backToMenu(page, PART_B);
 
     await clickControl(page, MENU, 'Выход');
     await eventually('the page says the test has ended', () => page.evaluate(() =>
@@ -165,21 +419,28 @@ async function main() {
     pass('«Выход» ends the program and the page says «Тест завершён.»');
     await page.screenshot({ path: path.join(shots, 'ended.png') });
 
-    // Anew, with a name typed in Russian over the offered one (selected as the prompt opens).
+    // Anew, the offered name taken with Enter.
     await page.goto(url);
-    const prompt = await windowTitled(page, 'Внимание');
-    await page.mouse.click(prompt.client.x + prompt.client.width / 2,
-      prompt.client.y + prompt.client.height / 2);
-    await page.keyboard.press('End');
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Home');
-    await page.keyboard.up('Shift');
-    await page.keyboard.type('Иван Петров');
+    await windowTitled(page, 'Внимание');
     await page.keyboard.press('Enter');
     await windowTitled(page, MENU);
-    await eventually('the menu greets «Иван Петров»',
-      () => showsText(page, MENU, 'Привет Иван Петров.'));
-    pass('a name typed in Russian is taken and greeted');
+    await textShown(page, MENU, /^Привет Ульвир\.$/);
+    pass('Enter takes the offered name and the menu greets «Ульвир»');
+    await page.screenshot({ path: path.join(shots, 'menu.png') });
+
+    // Anew, a name given as text alone, as an on-screen keyboard or a paste gives it (no keys).
+    await page.goto(url);
+    await windowTitled(page, 'Внимание');
+    await page.keyboard.sendCharacter('Пётр');
+    await page.keyboard.press('Enter');
+    await windowTitled(page, MENU);
+    await textShown(page, MENU, /^Привет Пётр\.$/);
+    pass('a name given as text alone before any click is taken and greeted');
+  } catch (error) {
+    // What the page showed as the test failed, beside the windows' pictures.
+    for (const page of await browser.pages())
+      await page.screenshot({ path: path.join(shots, 'failed.png') }).catch(() => {});
+    throw error;
   } finally {
     await browser.close();
   }
