@@ -5,6 +5,8 @@
 # Each check prints "ok ..." or fails the script ("FAIL ...", status 1, with a screenshot in
 # $failure_screenshot and the program's output); 77 means no X server can be started here.
 
+# The scripts set `program` before sourcing this, and read_right_answers sets the right_* arrays.
+# shellcheck disable=SC2154
 readonly skipped=77
 # shellcheck source=tests/support/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/wait.sh"
