@@ -15,7 +15,6 @@ namespace forms {
 namespace {
 constexpr double designDpi = 96.0;
 constexpr char substituteFamily[] = "Liberation Sans";
-} // namespace
 
 void installFontSubstitute()
 {
@@ -23,6 +22,8 @@ void installFontSubstitute()
     QFont::insertSubstitution(QString::fromLatin1(designFamily),
                               QString::fromLatin1(substituteFamily));
 }
+
+} // namespace
 
 void setUpApplicationFont(QApplication &app)
 {

@@ -14,11 +14,9 @@ namespace forms {
 inline constexpr char designFamily[] = "MS Sans Serif";
 
 // Makes "MS Sans Serif", absent on Linux, resolve to a face of the same metrics class that keeps
-// every designed text inside its box (Liberation Sans, which the program brings on Windows).
-void installFontSubstitute();
-
-// The substitute installed, and the design face at 11 pixels with the desktop's hinting for it as
-// `app`'s font: what a widget shows where its .ui file gives it no font of its own.
+// every designed text inside its box (Liberation Sans, which the program brings on Windows), and
+// gives `app` the design face at 11 pixels with the desktop's hinting for it: what a widget shows
+// where its .ui file gives it no font of its own.
 void setUpApplicationFont(QApplication &app);
 
 // The family the design fonts are made with: the designed one, or the substitute itself where
