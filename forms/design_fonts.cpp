@@ -3,6 +3,7 @@
 #include "desktop/substitute_face.h"
 #include "forms/design_properties.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QVariant>
 #include <QWidget>
@@ -14,13 +15,23 @@ namespace forms {
 namespace {
 constexpr double designDpi = 96.0;
 constexpr char substituteFamily[] = "Liberation Sans";
-} // namespace
 
 void installFontSubstitute()
 {
     desktop::provideSubstituteFace();
     QFont::insertSubstitution(QString::fromLatin1(designFamily),
                               QString::fromLatin1(substituteFamily));
+}
+
+} // namespace
+
+void setUpApplicationFont(QApplication &app)
+{
+    installFontSubstitute();
+    QFont font(designFace());
+    font.setPixelSize(11);
+    font.setHintingPreference(desktop::designHinting());
+    app.setFont(font);
 }
 
 QString designFace()

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRect>
 
+class QApplication;
 class QWidget;
 
 namespace forms {
@@ -13,8 +14,10 @@ namespace forms {
 inline constexpr char designFamily[] = "MS Sans Serif";
 
 // Makes "MS Sans Serif", absent on Linux, resolve to a face of the same metrics class that keeps
-// every designed text inside its box (Liberation Sans, which the program brings on Windows).
-void installFontSubstitute();
+// every designed text inside its box (Liberation Sans, which the program brings on Windows), and
+// gives `app` the design face at 11 pixels with the desktop's hinting for it: what a widget shows
+// where its .ui file gives it no font of its own.
+void setUpApplicationFont(QApplication &app);
 
 // The family the design fonts are made with: the designed one, or the substitute itself where
 // the system has a face of the designed name that the windows were not measured in (Windows).

@@ -1,7 +1,6 @@
 #include "look/application_look.h"
 
 #include "assets/icon_sizes.h"
-#include "desktop/substitute_face.h"
 #include "forms/design_fonts.h"
 #include "look/outline_style.h"
 
@@ -23,14 +22,10 @@ QIcon programIcon()
 void setUpApplicationLook(QApplication &app)
 {
     QApplication::setWindowIcon(programIcon());
-    forms::installFontSubstitute();
     QStyle *style = new OutlineStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
-    QFont font(forms::designFace());
-    font.setPixelSize(11);
-    font.setHintingPreference(desktop::designHinting());
-    app.setFont(font);
+    forms::setUpApplicationFont(app);
 }
 
 } // namespace look

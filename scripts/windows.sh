@@ -181,17 +181,19 @@ TOOLCHAIN
 }
 
 # Runs the command after $1 with its output in the file $1, printing the build's last step count
-# every minute; on a failure the end of that output, and the command's status.
+# every minute of the clock (a count of one-second sleeps would fall behind it on a busy machine);
+# on a failure the end of that output, and the command's status.
 with_progress() {
-  local output=$1 pid status=0 ticks=0
+  local output=$1 pid status=0 started=$SECONDS minutes=0
   shift
   "$@" >"$output" 2>&1 &
   pid=$!
   while kill -0 "$pid" 2>/dev/null; do
     sleep 1
-    if ((++ticks % 60 == 0)); then
+    if ((SECONDS - started >= (minutes + 1) * 60)); then
+      ((++minutes))
       log "building Qt: step $(grep -o '^\[[0-9]*/[0-9]*\]' "$output" | tail -n 1 | tr -d '[]' |
-        sed 's|/| of |') ($((ticks / 60)) min)"
+        sed 's|/| of |') ($minutes min)"
     fi
   done
   wait "$pid" || status=$?

@@ -6,7 +6,10 @@
 # itself runs there instead (its speech logged, never spoken) and speech_under_orca.py goes
 # through the program and checks what Orca says.
 #
-# Usage: program_over_atspi.sh [--orca] PROGRAM [WIDTHxHEIGHT]   (the screen, 1280x1024 unless given)
+# Part B is answered as PRINTER (tests/support/print_right_answers.cpp) writes the right answers.
+#
+# Usage: program_over_atspi.sh [--orca] PROGRAM PRINTER [WIDTHxHEIGHT]
+#   (the screen, 1280x1024 unless given)
 # Exit status: 0 every check held, 1 a check failed, 77 no X server (or no Orca 43) here.
 set -euo pipefail
 
@@ -16,8 +19,9 @@ if [[ ${1:-} == --orca ]]; then
     shift
 fi
 readonly orca
-readonly program=${1:?usage: $0 [--orca] PROGRAM [WIDTHxHEIGHT]}
-readonly screen_size=${2:-1280x1024}
+readonly program=${1:?usage: $0 [--orca] PROGRAM PRINTER [WIDTHxHEIGHT]}
+readonly printer=${2:?usage: $0 [--orca] PROGRAM PRINTER [WIDTHxHEIGHT]}
+readonly screen_size=${3:-1280x1024}
 readonly here=$(cd "$(dirname "$0")" && pwd)
 readonly skipped=77
 # Debian's python3 with its gi bindings, whatever python3 comes first on the caller's PATH.
@@ -163,6 +167,8 @@ main() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     mkdir -m 700 "$work/runtime"
+    export RIGHT_ANSWERS=$work/right_answers.txt
+    "$printer" "$RIGHT_ANSWERS" || { echo "FAIL $printer could not write the right answers"; exit 1; }
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
     export LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
     export -f in_session end_session start_openbox show_logs eventually server_settled x_answers \

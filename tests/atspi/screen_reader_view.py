@@ -21,6 +21,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+from right_answers import HEAT, VOLTAGE, YES  # noqa: E402
 from waiting import WAIT_SECONDS  # noqa: E402
 
 TABLE_FILE = pathlib.Path(__file__).resolve().parent.parent / "support" / "screen_reader_view.tsv"
@@ -441,12 +442,14 @@ def part_b():
 
     entered_with_tab_is_announced(q1)
     tab_until(q1)
-    type_text("659")
+    type_text(HEAT)
     left_without_a_word(q1)
     tab_until(q2)
-    type_text("380")
+    type_text(VOLTAGE)
     tab_until("Да")
     key("space")
+    if not YES:
+        key("Right")  # on to «Нет», which the arrow chooses
     tab_until("Узнать результат")
     first = len(EVENTS.shown)
     key("space")
@@ -486,9 +489,9 @@ def part_b():
     if not has_state(check, Atspi.StateType.ENABLED) or check.get_description():
         fail("after «Начать заново» the check button is %s" % describe(check))
     tab_until(q1)
-    type_text("659")
+    type_text(HEAT)
     tab_until(q2)
-    type_text("380,0")
+    type_text(VOLTAGE + ",0")
     tab_until("Узнать результат")
     key("space")
     error_box("Ошибка")
@@ -496,7 +499,7 @@ def part_b():
     eventually(lambda: not frame_or_dialog("Ошибка"), "«Ошибка» stays after Return")
     back = eventually(lambda: (lambda f: f if f and f.get_name().startswith(q2) else None)(as_stop(EVENTS.latest_focus)),
                       "after «Ошибка» the focus does not come back to the voltage box")
-    if said_text(back) != "380,0":
+    if said_text(back) != VOLTAGE + ",0":
         fail("the voltage box now reads %r" % said_text(back))
     ok("after «Ошибка» the focus is on the answer in error, unchanged: %r" % said_text(back))
     wait_for_keyboard("Часть B")

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import time
 
+from right_answers import HEAT, VOLTAGE, YES
 from waiting import WAIT_SECONDS
 
 SPEECH_LOG = os.environ["ORCA_SPEECH_LOG"]
@@ -138,11 +139,13 @@ def part_b():
                ["В меню push button"], ["read only text", Q1]],
               "part B")
     tab_until(BOX % Q1)
-    press(text="659")
+    press(text=HEAT)
     tab_until(BOX % Q2)
-    press(text="380")
+    press(text=VOLTAGE)
     tab_until("Да")
     press("space")
+    if not YES:
+        press("Right")  # on to «Нет», which the arrow chooses
     tab_until("Узнать результат push button")
     said = press("space")
     expect(said, "notification " + RESULT_B + ". Кнопка «Узнать результат» недоступна")
@@ -155,15 +158,15 @@ def part_b():
     expect(said, "Ответы стёрты")
     ok("«Начать заново» is announced: %s" % said)
     tab_until(BOX % Q1)
-    press(text="659")
+    press(text=HEAT)
     tab_until(BOX % Q2)
-    press(text="380,0")
+    press(text=VOLTAGE + ",0")
     tab_until("Узнать результат push button")
     said = press("space")
     expect(said, "Ошибка", "Введен нечисловой ответ", "OK push button")
     ok("the error box is announced: %s" % said)
     said = press("Return")
-    expect(said, Q2, "380,0")
+    expect(said, Q2, VOLTAGE + ",0")
     ok("the focus lands on the answer in error: %s" % said)
     tab_until("В меню push button")
     expect(press("space"), "Физика.Тест. frame")

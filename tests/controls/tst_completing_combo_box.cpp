@@ -1,7 +1,7 @@
 // CompletingComboBox driven from the keyboard, as the learner answers questions 4 and 5.
 #include "controls/completing_combo_box.h"
-#include "look/application_look.h"
 #include "tests/support/input.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QAbstractItemView>
@@ -50,7 +50,7 @@ private Q_SLOTS:
 
 void CompletingComboBoxTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void CompletingComboBoxTest::typingCompletes_data()

@@ -1,16 +1,18 @@
 // Memo: its lines, its look, its place in the tab order and text dropped into it.
 #include "controls/memo.h"
 #include "controls/system_colors.h"
-#include "look/application_look.h"
-#include "tests/support/contrast.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -74,6 +76,32 @@ public:
 
 private:
     int m_saved;
+};
+
+// Fusion, with the focus ring drawn as a solid band of `width` pixels in one colour inside the
+// rectangle a control asks for, so that the pixels show where a control asked for its ring
+// whatever ring the program's own style draws (tests/look/tst_outline_style.cpp checks that one).
+class SolidFocusRingStyle : public QProxyStyle
+{
+public:
+    static constexpr int width = 4;
+    static inline const QColor colour{0, 0, 128};
+
+    SolidFocusRingStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override
+    {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect &r = option->rect;
+        painter->fillRect(r.x(), r.y(), r.width(), width, colour);
+        painter->fillRect(r.x(), r.bottom() - width + 1, r.width(), width, colour);
+        painter->fillRect(r.x(), r.y(), width, r.height(), colour);
+        painter->fillRect(r.right() - width + 1, r.y(), width, r.height(), colour);
+    }
 };
 
 // A memo with one line of text and a line edit to take the focus elsewhere, on an active window.
@@ -157,7 +185,7 @@ private Q_SLOTS:
 
 void MemoTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void MemoTest::keepsLinesExactly_data()
@@ -371,19 +399,21 @@ void MemoTest::focusedIsFramed_data()
     QTest::newRow("editable") << false;
 }
 
-// Tab shows where it went at a glance: the whole border of a focused memo turns to the style's
-// focus colour, which stands out against white, and back when the focus leaves (how wide the ring
-// is on every kind of control: tests/look/tst_outline_style.cpp).
+// Tab shows where it went at a glance: a focused memo has the style draw its focus ring round its
+// whole border, and none once the focus leaves (what the program's style draws there, how wide
+// and how it stands out against white: tests/look/tst_outline_style.cpp).
 void MemoTest::focusedIsFramed()
 {
     QFETCH(bool, readOnly);
+    SolidFocusRingStyle style; // outlives the memo
     FocusFixture f(readOnly);
+    f.memo.setStyle(&style);
     QVERIFY(testing_support::waitForWindowActive(&f.window));
     const int border = f.memo.frameWidth();
+    QVERIFY(border <= SolidFocusRingStyle::width);
+    const QColor mark = SolidFocusRingStyle::colour;
 
     f.memo.setFocus(Qt::TabFocusReason);
-    const QColor mark = f.memo.grab().toImage().pixelColor(0, 0);
-    QVERIFY(testing_support::contrastRatio(mark, Qt::white) >= 3.0);
     const auto [framed, all] = f.borderPixels(mark, border);
     QCOMPARE(framed, all);
     f.elsewhere.setFocus(Qt::TabFocusReason);

@@ -1,7 +1,7 @@
 // OpaqueLabel: fitted to its text, never lower than it was given, and painting its whole rectangle.
 #include "controls/opaque_label.h"
 #include "forms/design_fonts.h"
-#include "look/application_look.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ private Q_SLOTS:
 
 void OpaqueLabelTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 // Ways of giving a label its text: none of them may leave it at its old size.

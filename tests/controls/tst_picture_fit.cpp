@@ -1,7 +1,7 @@
 // The size a picture is drawn at in its box, and how a PictureBox draws it there.
 #include "controls/picture_box.h"
 #include "controls/picture_fit.h"
-#include "look/application_look.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -90,7 +90,7 @@ private Q_SLOTS:
 
 void PictureFitTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void PictureFitTest::fitsKeepingProportions_data()

@@ -2,7 +2,7 @@
 #include "controls/radio_button.h"
 #include "controls/radio_group.h"
 #include "forms/design_fonts.h"
-#include "look/application_look.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ private Q_SLOTS:
 
 void RadioGroupTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void RadioGroupTest::itemsSpreadInOneColumn_data()

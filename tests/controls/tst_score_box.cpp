@@ -2,8 +2,8 @@
 // of a box as wide as it asks for.
 #include "controls/score_box.h"
 #include "forms/design_fonts.h"
-#include "look/application_look.h"
 #include "scoring/score.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
 void ScoreBoxTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void ScoreBoxTest::showsWholeResultInsideFrame_data()

@@ -2,7 +2,7 @@
 // is active as windows come and go.
 #include "controls/system_colors.h"
 #include "forms/form_window.h"
-#include "look/application_look.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
 void FormWindowTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void FormWindowTest::frameFollowsDesign()

@@ -1,8 +1,8 @@
 // The "not a number" message: what it shows, that it holds every window until dismissed, and
 // that the learner is returned to the window they were in.
 #include "forms/invalid_answer_message.h"
-#include "look/application_look.h"
 #include "tests/support/modal.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -76,7 +76,7 @@ private Q_SLOTS:
 
 void InvalidAnswerMessageTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void InvalidAnswerMessageTest::showsModalErrorAndRestoresActiveWindow_data()

@@ -1,10 +1,10 @@
 // NamePrompt: its measures, what it returns for each way of closing it, and where it appears.
 #include "forms/mul_div.h"
 #include "forms/name_prompt.h"
-#include "look/application_look.h"
 #include "tests/support/input.h"
 #include "tests/support/modal.h"
 #include "tests/support/offscreen_screens.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -143,7 +143,7 @@ private Q_SLOTS:
 
 void NamePromptTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void NamePromptTest::measuresFollowFont_data()

@@ -4,8 +4,8 @@
 #include "controls/score_box.h"
 #include "controls/score_sentence.h"
 #include "forms/score_line.h"
-#include "look/application_look.h"
 #include "scoring/score.h"
+#include "tests/support/plain_look.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
 void ScoreLineTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void ScoreLineTest::boxesLieOverTheFirstTwoRuns()

@@ -1,7 +1,7 @@
 // Where a window goes on a screen too small for it, and how its controls scroll there.
 #include "forms/screen_fit.h"
-#include "look/application_look.h"
 #include "tests/support/offscreen_screens.h"
+#include "tests/support/plain_look.h"
 #include "tests/support/wait.h"
 
 #include <QApplication>
@@ -145,7 +145,7 @@ private Q_SLOTS:
 
 void ScreenFitTest::initTestCase()
 {
-    look::setUpApplicationLook(*qApp);
+    testing_support::setUpPlainLook(*qApp);
 }
 
 void ScreenFitTest::placement_data()

@@ -223,7 +223,7 @@ void RandomSession::endProgram()
     m_partA.reset();
     m_partB.reset();
     m_windows.reset();
-    m_sheetAtPress = {};
+    m_answersAtPress = {};
 }
 
 void RandomSession::checkGreeting()

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "automation/window_controls.h"
-#include "part_a/answer_key.h"
-#include "part_b/answer_key.h"
 #include "tests/monkey/last_actions.h"
 #include "tests/monkey/texts.h"
 
@@ -17,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <variant>
 #include <vector>
 
 class ProgramWindows;
@@ -86,6 +83,7 @@ private:
     void actAsWindowManager();
     void answerQuestion();
     void answerPartA();
+    void answerPartAQuestionRightly();
     void answerPartB();
     void clickAndType(QWidget *box, const QStringList &answers);
 
@@ -121,7 +119,6 @@ private:
     void verifyReset(Part part);
     void verifyMemoBound(const QWidget *memo, int lengthBefore, const QString &how);
 
-    Sheet sheetOf(Part part) const;
     std::optional<std::int32_t> rightAnswersShown(Part part) const;
     QWidget &testWindow(Part part) const;
     std::array<QString, 6> listTexts() const;
@@ -152,7 +149,7 @@ private:
     bool m_quitExpected = false;
     int m_boxesShown = 0;
     std::array<int, 2> m_boxesAtPress{};
-    std::array<std::optional<Sheet>, 2> m_sheetAtPress;
+    std::array<std::optional<QString>, 2> m_answersAtPress;    // shownAnswers' text
     std::array<std::optional<std::int32_t>, 2> m_rightAtPress; // nothing: a typed answer in error
     std::array<QString, 6> m_listsAtPress;
     std::array<bool, 6> m_listChosenAtPress{};

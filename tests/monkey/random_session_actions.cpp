@@ -10,6 +10,7 @@
 #include "tests/monkey/texts.h"
 #include "tests/monkey/window_input.h"
 #include "tests/support/input.h"
+#include "tests/support/right_answers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -548,7 +549,7 @@ void RandomSession::answerQuestion()
 void RandomSession::answerPartA()
 {
     const automation::PartAControls &a = *m_partA;
-    switch (below(6)) {
+    switch (below(7)) {
     case 0: {
         controls::RadioGroup *group = a.groups[static_cast<std::size_t>(below(3))];
         QWidget *item = group->button(below(4));
@@ -578,10 +579,48 @@ void RandomSession::answerPartA()
                      {QStringLiteral("А"), QStringLiteral("Ом"), QStringLiteral("Гей"),
                       QStringLiteral("ампер")});
         break;
+    case 5:
+        answerPartAQuestionRightly();
+        break;
     default:
         clickAndType(a.tension,
                      {QStringLiteral("4000"), QStringLiteral("4000"), QStringLiteral("$FA0"),
                       QStringLiteral("6000"), QStringLiteral("4000 ")});
+        break;
+    }
+}
+
+// One question of part A answered as the right answers have it, all its boxes or lists at once:
+// states that single random ticks and rows all but never reach, and where a window that reads one
+// control for another counts what the controls do not show.
+void RandomSession::answerPartAQuestionRightly()
+{
+    const automation::PartAControls &a = *m_partA;
+    const right_answers::PartA &right = right_answers::partA;
+    const auto tickAsRight = [this](const auto &boxes, const auto &checked) {
+        log(QStringLiteral("answer: the boxes from %1 on as the right answers have them")
+                .arg(nameOf(boxes[0])));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i]->isChecked() != checked[i])
+                testing_support::clickThroughWindow(boxes[i]);
+        }
+    };
+    const auto chooseRows = [this](const auto &lists, const auto &rows) {
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            clickAndType(lists[i], {lists[i]->itemText(rows[i])});
+    };
+    switch (below(4)) {
+    case 0:
+        tickAsRight(a.dielectrics, right.dielectrics);
+        break;
+    case 1:
+        tickAsRight(a.energyChanges, right.energyChanges);
+        break;
+    case 2:
+        chooseRows(a.instruments, right.instrumentRows);
+        break;
+    default:
+        chooseRows(a.portraits, right.portraitRows);
         break;
     }
 }

@@ -6,9 +6,12 @@
 #include "controls/memo.h"
 #include "forms/name_prompt.h"
 #include "part_a/Unit1.h"
+#include "part_a/answer_key.h"
+#include "part_b/answer_key.h"
 #include "part_b/uni.h"
 #include "scoring/score.h"
 #include "scoring/whole_number.h"
+#include "tests/monkey/shown_answers.h"
 #include "tests/monkey/texts.h"
 #include "tests/support/right_answers.h"
 
@@ -240,31 +243,6 @@ QWidget &RandomSession::testWindow(Part part) const
                            : static_cast<QWidget &>(m_windows->partB());
 }
 
-Sheet RandomSession::sheetOf(Part part) const
-{
-    if (part == Part::B) {
-        const automation::PartBControls &b = *m_partB;
-        return part_b::AnswerSheet{b.heat->text().toStdU16String(),
-                                   b.voltage->text().toStdU16String(), b.yes->isChecked()};
-    }
-    const automation::PartAControls &a = *m_partA;
-    part_a::AnswerSheet sheet;
-    sheet.state = a.groups[0]->itemIndex();
-    sheet.kineticEnergy = a.groups[1]->itemIndex();
-    sheet.ammeter = a.groups[2]->itemIndex();
-    for (std::size_t i = 0; i < 3; ++i) {
-        sheet.instruments[i] = a.instruments[i]->currentIndex();
-        sheet.portraits[i] = a.portraits[i]->currentIndex();
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        sheet.dielectrics[i] = a.dielectrics[i]->isChecked();
-        sheet.graphs[i] = a.graphs[i]->isChecked();
-    }
-    sheet.energyChanges = {a.energyChanges[0]->isChecked(), a.energyChanges[1]->isChecked()};
-    sheet.tension = a.tension->text().toStdU16String();
-    return sheet;
-}
-
 // How many questions the window shows answered as the right answers have them; nothing where a
 // typed answer is no whole number, which the window then refuses to count.
 std::optional<std::int32_t> RandomSession::rightAnswersShown(Part part) const
@@ -282,7 +260,7 @@ std::optional<std::int32_t> RandomSession::rightAnswersShown(Part part) const
 void RandomSession::noteCheckPressed(Part part)
 {
     const auto index = static_cast<std::size_t>(part);
-    m_sheetAtPress[index] = sheetOf(part);
+    m_answersAtPress[index] = shownAnswers(testWindow(part)).text;
     m_rightAtPress[index] = rightAnswersShown(part);
     m_boxesAtPress[index] = m_boxesShown;
 }
@@ -290,20 +268,19 @@ void RandomSession::noteCheckPressed(Part part)
 void RandomSession::verifyCheck(Part part)
 {
     const auto index = static_cast<std::size_t>(part);
-    if (m_finished || !m_sheetAtPress[index])
+    if (m_finished || !m_answersAtPress[index])
         return;
-    const Sheet &answers = *m_sheetAtPress[index];
+    const QString &answers = *m_answersAtPress[index];
     const automation::ScoreLineControls &score = part == Part::A ? m_partA->score : m_partB->score;
     const QPushButton *check = part == Part::A ? m_partA->check : m_partB->check;
     const int boxes = m_boxesShown - m_boxesAtPress[index];
-    const QString what =
-        nameOf(&testWindow(part)) + QStringLiteral(" checked ") + sheetText(answers);
+    const QString what = nameOf(&testWindow(part)) + QStringLiteral(" checked ") + answers;
     const std::optional<std::int32_t> correct = m_rightAtPress[index];
     ++(correct ? m_counts.scored : m_counts.refused);
     if (!correct) {
         // Nothing is counted and nothing changes: the answers stay as the learner left them.
-        const QString now = sheetText(sheetOf(part));
-        if (boxes != 1 || !score.hidden() || !check->isEnabled() || now != sheetText(answers))
+        const QString now = shownAnswers(testWindow(part)).text;
+        if (boxes != 1 || !score.hidden() || !check->isEnabled() || now != answers)
             fail(
                 QStringLiteral("%1: a typed answer is no whole number, but %2 «Ошибка» boxes "
                                "came, the score line is %3 and the answers are now %4")
@@ -353,11 +330,9 @@ void RandomSession::verifyReset(Part part)
         return;
     ++m_counts.resets;
     const QString where = nameOf(&testWindow(part));
-    const Sheet now = sheetOf(part);
-    const Sheet blank =
-        part == Part::A ? Sheet(part_a::AnswerSheet{}) : Sheet(part_b::AnswerSheet{});
-    if (sheetText(now) != sheetText(blank))
-        fail(QStringLiteral("%1 after its reset still holds %2").arg(where, sheetText(now)));
+    const ShownAnswers now = shownAnswers(testWindow(part));
+    if (!now.blank)
+        fail(QStringLiteral("%1 after its reset still holds %2").arg(where, now.text));
     const automation::ScoreLineControls &score = part == Part::A ? m_partA->score : m_partB->score;
     const QPushButton *check = part == Part::A ? m_partA->check : m_partB->check;
     if (!score.hidden() || !check->isEnabled() || !erased(score.count) || !erased(score.percent))

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "part_a/answer_key.h"
-#include "part_b/answer_key.h"
-
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 
 #include <utility>
-#include <variant>
 
 class QPoint;
 class QWidget;
@@ -17,9 +13,6 @@ namespace monkey {
 
 // Keys pressed one after another, each with the modifiers held for it.
 using Keys = QList<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
-
-// A learner's answers to one test window.
-using Sheet = std::variant<part_a::AnswerSheet, part_b::AnswerSheet>;
 
 // The name the name prompt offers.
 inline const QString offeredName = QStringLiteral("Ульвир");
@@ -32,6 +25,5 @@ QString pointText(const QPoint &point);
 // A text's start, its length when long, line breaks shown.
 QString shortText(const QString &text);
 QString keysText(const Keys &keys);
-QString sheetText(const Sheet &sheet);
 
 } // namespace monkey

@@ -6,7 +6,9 @@
 # have is read back twice: from Windows (window_probe.exe, what the program asked Windows for)
 # and from the X server (where Wine put the windows on the screen).
 #
-# Usage: program_under_wine.sh FIZTEST.EXE WINDOW_PROBE.EXE
+# The right answers are those PRINTER (tests/support/print_right_answers.cpp) writes.
+#
+# Usage: program_under_wine.sh FIZTEST.EXE WINDOW_PROBE.EXE PRINTER.EXE
 # Exit status: 0 every check held, 1 a check failed, 77 Xvfb, openbox or Wine cannot run here.
 # On a failure a screenshot is left in the current folder as wine_failure.png.
 #
@@ -29,8 +31,10 @@
 # - Wine passes no QT_* variable on to a Windows program; the program sets its own.
 set -euo pipefail
 
-readonly program=${1:?usage: $0 FIZTEST.EXE WINDOW_PROBE.EXE}
-readonly probe=${2:?usage: $0 FIZTEST.EXE WINDOW_PROBE.EXE}
+readonly usage="usage: $0 FIZTEST.EXE WINDOW_PROBE.EXE PRINTER.EXE"
+readonly program=${1:?$usage}
+readonly probe=${2:?$usage}
+readonly printer=${3:?$usage}
 failure_screenshot=wine_failure.png
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/x11_session.sh"
@@ -228,9 +232,11 @@ take_part_b() {
     wait_for_window "Часть B" part_b
     check_designed_window "Часть B" "$part_b" 710x451 194+121
     check_minimised_comes_back "$menu" "$part_b"
-    type_answer "$part_b" 8 120 659
-    type_answer "$part_b" 8 216 380
-    click "$part_b" 22 319
+    type_answer "$part_b" 8 120 "${right_part_b_heat[0]}"
+    type_answer "$part_b" 8 216 "${right_part_b_voltage[0]}"
+    local x y
+    read -r x y _ <<<"$(part_b_right_choice)"
+    click "$part_b" "$x" "$y"
     # The check button gives its focus on to the count box when it disables itself.
     click "$part_b" 72 376
     check_score "Часть B" "$part_b" 3 100.0 400 418
@@ -279,6 +285,7 @@ main() {
     start_display 1280x1024
     start_window_manager openbox
     make_prefix
+    read_right_answers "$printer"
     start_fiztest
     check_prompt
     wait_for_window "Физика.Тест." menu

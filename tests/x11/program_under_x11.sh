@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Runs the real program on its own X server (no window manager) and goes through it with the
 # mouse and keyboard as a learner would: the name prompt, part B with right answers and with a
-# rejected one, part A, back to the menu and out through "Выход".
+# rejected one, part A, back to the menu and out through "Выход". The right answers are those
+# PRINTER (tests/support/print_right_answers.cpp) prints.
 #
-# Usage: program_under_x11.sh PROGRAM
+# Usage: program_under_x11.sh PROGRAM PRINTER
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
 # On a failure a screenshot is left in the current folder as x11_failure.png.
 set -euo pipefail
 
-readonly program=${1:?usage: $0 PROGRAM}
+readonly program=${1:?usage: $0 PROGRAM PRINTER}
+readonly printer=${2:?usage: $0 PROGRAM PRINTER}
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
 
@@ -25,6 +27,14 @@ check_score_line_shown() {
     shift 2
     eventually pixels 'red > 0' "$window" "$@" || fail "\"$title\": no score line after the check"
     pass "\"$title\": the score line shows after the check"
+}
+
+# The count box, which has the focus after the check, must read $2.
+check_count() {
+    local title=$1 count
+    count=$(focused_text)
+    [[ $count == "$2" ]] || fail "\"$title\" counts \"$count\" correct answers, not $2"
+    pass "\"$title\" counts $2 correct answers"
 }
 
 check_menu() {
@@ -67,11 +77,14 @@ choose_item() {
 answer_part_b() {
     local part_b=$1
     check_score_line_hidden "Часть B" "$part_b" "before the check" 8 408 699 20
-    type_answer "Часть B" "$part_b" 8 120 659
-    type_answer "Часть B" "$part_b" 8 216 380
-    choose_item "Часть B" "$part_b" 22 319 "Да"
+    type_answer "Часть B" "$part_b" 8 120 "${right_part_b_heat[0]}"
+    type_answer "Часть B" "$part_b" 8 216 "${right_part_b_voltage[0]}"
+    local x y item
+    read -r x y item <<<"$(part_b_right_choice)"
+    choose_item "Часть B" "$part_b" "$x" "$y" "$item"
     click "$part_b" 72 376
     check_score_line_shown "Часть B" "$part_b" 8 408 699 20
+    check_count "Часть B" 3
 }
 
 reject_bad_number() {
@@ -102,11 +115,14 @@ answer_part_a() {
     choose_item "Часть А" "$part_a" 22 137 "Только в твердом"
     click "$part_a" 72 736
     check_score_line_shown "Часть А" "$part_a" 24 776 689 20
+    # The first item of question 1, nothing else answered: one right answer where it is the one.
+    check_count "Часть А" $((right_part_a_groups[0] == 0))
 }
 
 main() {
     local menu part_b part_a
-    require_tools
+    require_tools xclip
+    read_right_answers "$printer"
     start_display
     # The program runs as on a machine where no locale is set, the C locale: its titles must
     # still reach the X server whole (xdotool finds windows by the older title, WM_NAME).

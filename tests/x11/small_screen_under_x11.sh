@@ -4,15 +4,18 @@
 # with the keyboard (Tab brings each control into view), full marks read back from the score
 # boxes, then the mouse wheel scrolling the window both ways and a click on a scrolled button.
 #
-# Usage: small_screen_under_x11.sh PROGRAM WIDTHxHEIGHT LOCALE
+# Usage: small_screen_under_x11.sh PROGRAM WIDTHxHEIGHT LOCALE PRINTER
 #   LOCALE: what LC_ALL says: C, as on a machine where none is set, or an 8-bit one (ru_RU.CP1251)
 #   that older school machines still use
+#   PRINTER: prints the right answers given (tests/support/print_right_answers.cpp)
 # Exit status: 0 every check held, 1 a check failed, 77 no X server can be started here.
 set -euo pipefail
 
-readonly program=${1:?usage: $0 PROGRAM WIDTHxHEIGHT}
-readonly screen_size=${2:?usage: $0 PROGRAM WIDTHxHEIGHT LOCALE}
-readonly locale=${3:?usage: $0 PROGRAM WIDTHxHEIGHT LOCALE}
+readonly usage="usage: $0 PROGRAM WIDTHxHEIGHT LOCALE PRINTER"
+readonly program=${1:?$usage}
+readonly screen_size=${2:?$usage}
+readonly locale=${3:?$usage}
+readonly printer=${4:?$usage}
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
 
@@ -79,6 +82,7 @@ main() {
     local menu part_a
     require_tools
     command -v xclip >/dev/null || fail "xclip is not installed (scripts/install-deps.sh --tests)"
+    read_right_answers "$printer"
     start_display "$screen_size"
     start_program QT_QPA_PLATFORM=xcb LC_ALL="$locale"
     enter_name

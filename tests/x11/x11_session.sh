@@ -5,6 +5,8 @@
 # Each check prints "ok ..." or fails the script ("FAIL ...", status 1, with a screenshot in
 # $failure_screenshot and the program's output); 77 means no X server can be started here.
 
+# The scripts set `program` before sourcing this, and read_right_answers sets the right_* arrays.
+# shellcheck disable=SC2154
 readonly skipped=77
 # shellcheck source=tests/support/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/wait.sh"
@@ -408,18 +410,78 @@ clipboard_differs_from() {
     text=$(xclip -o -selection clipboard 2>/dev/null) && [[ $text != "$1" ]]
 }
 
+# read_right_answers PRINTER: both parts' right answers as tests/support/print_right_answers.cpp
+# writes them, one array per answer: right_part_a_groups, right_part_b_heat and so on. A Windows
+# PRINTER (.exe) runs under Wine, in the WINEPREFIX the script has made.
+read_right_answers() {
+    local writer=$1 list=$work/right_answers.txt name values
+    if [[ $writer == *.exe ]]; then
+        wine "$writer" "$(winepath -w "$list")"
+    else
+        "$writer" "$list"
+    fi || fail "$writer could not write the right answers"
+    while read -r name values; do
+        read -r -a "right_$name" <<<"$values"
+    done < <(tr -d '\r' <"$list")
+}
+
+# keys_repeated KEY N: KEY pressed N times (none for 0).
+keys_repeated() {
+    local presses=() i
+    for ((i = 0; i < $2; ++i)); do presses+=("$1"); done
+    ((${#presses[@]} == 0)) || keys "${presses[@]}"
+}
+
+# On a radio group or a set of radio buttons, from its first item: item $1 chosen.
+choose_with_keys() {
+    keys space
+    keys_repeated Down "$1"
+}
+
+# On a check box: checked where $1 is 1, else left as it is.
+check_with_keys() { ((!$1)) || keys space; }
+
+# Part B's right choice of «Да» and «Нет»: the centre of its round indicator in the window, then
+# its text.
+part_b_right_choice() {
+    if ((right_part_b_yes)); then echo 22 319 Да; else echo 78 319 Нет; fi
+}
+
 # From the first control (the first question's text): the designed Tab order of part A, every
-# answer right. Lists are chosen with the arrow keys (Xvfb's keymap has no Cyrillic letters).
+# answer as read_right_answers has read it. Lists are chosen with the arrow keys (Xvfb's keymap has
+# no Cyrillic letters): a list starts with no row chosen, so Down once chooses its first row.
 answer_part_a_with_the_keyboard() {
-    keys Tab space                  # 1: "Только в твердом"
-    keys Tab Tab space Down         # 2: the second item
-    keys Tab Tab space              # 3: the first item
-    keys Tab 3 Tab Tab 2 Tab 1      # 4: the instruments
-    keys Tab Tab Tab space Tab Tab space Tab Tab Tab space Tab space # 6 and 7: the boxes
+    local row box
+    keys Tab                                     # 1, 2 and 3: the radio groups
+    choose_with_keys "${right_part_a_groups[0]}"
     keys Tab Tab
-    type_text 4000                  # 8: the tension
-    keys Tab Tab space Right Right Right # 9: graph 4
-    keys Tab Down Down Down Tab Down Down Tab Down # 5: the portraits
-    keys Tab space                  # "Узнать результат"
+    choose_with_keys "${right_part_a_groups[1]}"
+    keys Tab Tab
+    choose_with_keys "${right_part_a_groups[2]}"
+    # 4: the instruments beside А, Б and В, each list's rows reading 1, 2, 3 (Memo4 lies between
+    # the first two lists)
+    local instruments=("${right_part_a_instruments[@]}")
+    keys Tab $((instruments[0] + 1)) Tab Tab $((instruments[1] + 1)) Tab $((instruments[2] + 1))
+    keys Tab Tab                                 # 6: the dielectrics
+    for box in "${right_part_a_dielectrics[@]}"; do
+        keys Tab
+        check_with_keys "$box"
+    done
+    keys Tab                                     # 7: the changes of energy
+    for box in "${right_part_a_energy_changes[@]}"; do
+        keys Tab
+        check_with_keys "$box"
+    done
+    keys Tab Tab
+    type_text "${right_part_a_tension[0]}"       # 8: the tension
+    keys Tab Tab                                 # 9: the graph
+    keys space
+    keys_repeated Right "${right_part_a_graph[0]}"
+    keys Tab                                     # 5: the portraits, left to right
+    for row in "${right_part_a_portraits[@]}"; do
+        keys_repeated Down $((row + 1))
+        keys Tab
+    done
+    keys space                                   # "Узнать результат"
     pass "part A answered with the keyboard and checked"
 }
