@@ -112,9 +112,9 @@ EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'
 CONFIG
 }
 
-# Unpacks the ready build into $1 if it is there, intact and of the key asked for.
-take_ready_build() {
-  local target=$1 version=$2 archive
+# True when the ready build is there, intact and of the key asked for (Qt version $1).
+ready_build_fits() {
+  local version=$1 archive
   archive=$ready/qt-$version-wasm-static.tar.xz
   [[ -f $archive && -f $ready/README.md ]] || return 1
   if [[ $(ready_options "$ready/README.md") != "${qt_options[*]}" ]]; then
@@ -127,8 +127,14 @@ take_ready_build() {
   fi
   (cd "$ready" && sha256sum --quiet -c "$(basename "$archive").sha256") ||
     { log "the ready Qt in $ready does not match its checksum: building Qt instead"; return 1; }
+}
+
+# Unpacks the ready build of Qt version $2 into $1.
+unpack_ready_build() {
+  local target=$1 version=$2 archive unpack
+  archive=$ready/qt-$version-wasm-static.tar.xz
   log "unpacking the ready Qt $version from $ready"
-  local unpack=$target.unpacking
+  unpack=$target.unpacking
   rm -rf "$unpack" && mkdir -p "$unpack"
   tar -xJf "$archive" -C "$unpack"
   mv "$unpack"/* "$target" && rmdir "$unpack"
@@ -140,7 +146,7 @@ take_ready_build() {
 # Builds Qt from Debian's qt6-base source of the host tools' version into $1.
 build_qt() {
   local target=$1 version=$2
-  # Not local: the trap reads it when the subshell of qt=$(qt_for_web) ends.
+  # Not local: the trap reads it if the script stops here.
   work=$(mktemp -d "${cache}/build.XXXXXX")
   trap 'rm -rf "$work"' EXIT
   log "building Qt $version for WebAssembly from Debian's qt6-base source in $work (tens of minutes)"
@@ -167,36 +173,42 @@ SOURCES
   (cd "$work/build" && "$qt_source/configure" -prefix "$target" "${qt_options[@]}")
   cmake --build "$work/build" --parallel "$jobs"
   cmake --install "$work/build"
+  rm -rf "$work"
+  trap - EXIT
 }
 
-# Prints the folder of a Qt for WebAssembly of the host tools' version and our options, made if
-# need be. Runs at once are serialised by a lock; a folder counts only once its key is written,
-# which is the last step, so a build that failed or was stopped is made again, never taken.
+# Sets qt to the folder of a Qt for WebAssembly of the host tools' version and our options, made
+# if need be. Runs at once are serialised by a lock; a folder counts only once its key is written,
+# which is the last step, so a build that failed or was stopped is made again, never taken. Not
+# run in a command substitution or an || list: there a failed step would not stop the script.
 qt_for_web() {
   local version name target key
   version=$(host_qt_version)
   name=$(key_name "$version" "${qt_options[@]}")
   target=$cache/$name
   key=$(key_text "$version" "${qt_options[@]}")
+  qt=$target
   mkdir -p "$cache"
   exec 9>"$cache/$name.lock"
   flock 9
   if [[ -f $target/fiztest-qt-key && $(<"$target/fiztest-qt-key") == "$key" ]]; then
-    echo "$target"
     return
   fi
   rm -rf "$target"
-  # What they print goes to the terminal, not into the folder's name.
-  take_ready_build "$target" "$version" >&2 || build_qt "$target" "$version" >&2
+  if ready_build_fits "$version"; then
+    unpack_ready_build "$target" "$version"
+  else
+    build_qt "$target" "$version"
+  fi
   echo "$key" >"$target/fiztest-qt-key.new"
   mv "$target/fiztest-qt-key.new" "$target/fiztest-qt-key"
-  echo "$target"
 }
 
 scripts/install-deps.sh --web $([[ $mode == test ]] && echo --web-tests)
 export EMSDK=$cache/emsdk
 make_emsdk "$EMSDK"
-qt=$(qt_for_web)
+qt_for_web
+exec 9>&-
 log "Qt for WebAssembly: $qt"
 # Debian's Qt leaves out the plugins a static program needs unless asked: the page would have no
 # platform to show windows on.
