@@ -2,7 +2,8 @@
 # Sets up what is missing and builds in Release, then, on an Xvfb display of its own, measures
 # the program's start-up and memory against a bare Qt window, times the work behind a click and
 # how long the event loop is held up once a huge text has been pasted into a box, and how much
-# memory rounds of a learner's work add.
+# memory rounds of a learner's work add; last, through scripts/web.sh --bench, how soon the page
+# for the browser shows its first window against a blank Qt page in headless Chromium.
 # Ends with one table of the figures against their goals (Markdown, ready for docs/benchmarks.md).
 #
 #   scripts/bench.sh [RUNS]    RUNS start-up runs of the program and of the bare window (20)
@@ -69,6 +70,12 @@ echo "Responsiveness after a huge paste" >&2
 "$build/bench/paste_responsiveness" >>"$work/rows"
 echo "Memory over rounds of both parts, the «Ошибка» box included" >&2
 "$build/bench/round_memory" >>"$work/rows"
+echo "Start-up in the browser against a blank Qt page" >&2
+# It builds for the browser (on Debian 12 in a Debian 13 root, which takes root): a machine where
+# that fails still gets the rest of the table.
+scripts/web.sh --bench 10 >>"$work/rows" ||
+  echo "| Page: first window | not measured: scripts/web.sh --bench failed (see above) | | |" \
+    >>"$work/rows"
 
 # shellcheck source=/dev/null
 os=$(. /etc/os-release && echo "$PRETTY_NAME")

@@ -7,6 +7,9 @@
 #   scripts/web.sh           installs the tools, gets Qt for WebAssembly, builds the two
 #   scripts/web.sh --test    and then takes the whole test in headless Chromium (tests/web/)
 #   scripts/web.sh --serve   serves build-web/fiztest-web on http://127.0.0.1:8080/ (after a build)
+#   scripts/web.sh --bench [RUNS]   builds the two and a blank Qt page beside them (bench-web/),
+#                            and measures in headless Chromium how soon each shows its first
+#                            window, RUNS loads each (10); prints rows of scripts/bench.sh's table
 #
 # The tools are Debian 13's (emscripten 3.1.69, Qt's host tools 6.8.2). On another release the
 # build runs as root inside a Debian 13 root of its own, made once with debootstrap and kept in
@@ -26,14 +29,21 @@ cd "$(dirname "$0")/.."
 readonly source_dir=$PWD
 
 mode=build
+runs=10
+usage() {
+  echo "usage: $0 [--test | --serve | --bench [RUNS]]" >&2
+  exit 2
+}
 case ${1:-} in
 --test) mode=test ;;
 --serve) mode=serve ;;
-'') ;;
-*)
-  echo "usage: $0 [--test | --serve]" >&2
-  exit 2
+--bench)
+  mode=bench
+  runs=${2:-$runs}
+  [[ $runs =~ ^[1-9][0-9]*$ ]] || usage
   ;;
+'') ;;
+*) usage ;;
 esac
 
 log() { echo "web.sh: $*" >&2; }
@@ -42,6 +52,10 @@ if [[ $mode == serve ]]; then
   [[ -f build-web/fiztest-web/index.html ]] || { log "build it first: $0"; exit 1; }
   exec python3 packaging/web/serve.py build-web/fiztest-web "${FIZTEST_WEB_PORT:-8080}"
 fi
+
+# A benchmark keeps standard output for its table's rows alone: the rest goes to standard error.
+exec 3>&1
+[[ $mode != bench ]] || exec 1>&2
 
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [[ $release != trixie ]]; then
@@ -68,7 +82,7 @@ if [[ $release != trixie ]]; then
     node_ca=/root/node-extra-ca.crt
   fi
   in_root "${binds[@]}" "$root" env FIZTEST_JOBS="${FIZTEST_JOBS:-}" NODE_EXTRA_CA_CERTS="$node_ca" \
-    sh -c "cd /root/fiztest && scripts/web.sh ${1:-}"
+    sh -c "cd /root/fiztest && scripts/web.sh $*" >&3
   rm -rf build-web && mkdir build-web
   cp -a "$root/root/fiztest/build-web/fiztest-web" "$root"/root/fiztest/build-web/fiztest-*-web.zip \
     build-web/
@@ -204,7 +218,9 @@ qt_for_web() {
   mv "$target/fiztest-qt-key.new" "$target/fiztest-qt-key"
 }
 
-scripts/install-deps.sh --web $([[ $mode == test ]] && echo --web-tests)
+deps=(--web)
+[[ $mode == build ]] || deps+=(--web-tests)
+scripts/install-deps.sh "${deps[@]}"
 export EMSDK=$cache/emsdk
 make_emsdk "$EMSDK"
 qt_for_web
@@ -213,9 +229,11 @@ log "Qt for WebAssembly: $qt"
 # Debian's Qt leaves out the plugins a static program needs unless asked: the page would have no
 # platform to show windows on.
 "$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIZTEST_WERROR=ON \
-  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DBUILD_TESTING=OFF
+  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DBUILD_TESTING=OFF \
+  -DFIZTEST_BENCHMARKS="$([[ $mode == bench ]] && echo ON || echo OFF)"
 nice cmake --build build-web --parallel "$jobs"
 log "made build-web/fiztest-web and" build-web/fiztest-*-web.zip
-if [[ $mode == test ]]; then
-  tests/web/run.sh build-web/fiztest-web
-fi
+case $mode in
+test) tests/web/run.sh build-web/fiztest-web ;;
+bench) bench/web/run.sh build-web "$runs" >&3 ;;
+esac

@@ -126,7 +126,13 @@ in_session() {
         mkdir "$work/orca-prefs"
         cp "$here/orca-customizations.py" "$work/orca-prefs/"
         export ORCA_SPEECH_LOG=$work/speech.log
-        orca --user-prefs "$work/orca-prefs" >"$work/orca.log" 2>&1 &
+        # Orca will not start while its user runs another Orca anywhere on the machine (it asks
+        # pgrep): a learner's or developer's own screen reader, a second checkout's test. This
+        # one has a display and buses of its own, so it is shown none.
+        mkdir "$work/no-other-orca"
+        printf '#!/bin/sh\nexit 1\n' >"$work/no-other-orca/pgrep"
+        chmod +x "$work/no-other-orca/pgrep"
+        PATH=$work/no-other-orca:$PATH orca --user-prefs "$work/orca-prefs" >"$work/orca.log" 2>&1 &
         session_pids+=($!)
         timeout -s ABRT $((300 * wait_factor)) "$python" -X faulthandler -u "$here/speech_under_orca.py" &
     else
