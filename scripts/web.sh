@@ -192,9 +192,9 @@ SOURCES
 }
 
 # Sets qt to the folder of a Qt for WebAssembly of the host tools' version and our options, made
-# if need be. Runs at once are serialised by a lock; a folder counts only once its key is written,
-# which is the last step, so a build that failed or was stopped is made again, never taken. Not
-# run in a command substitution or an || list: there a failed step would not stop the script.
+# if need be. Runs at once are serialised by a lock; a failed or stopped build is never taken
+# (qt_folder_made). Not run in a command substitution or an || list: there a failed step would
+# not stop the script.
 qt_for_web() {
   local version name target key
   version=$(host_qt_version)
@@ -205,7 +205,7 @@ qt_for_web() {
   mkdir -p "$cache"
   exec 9>"$cache/$name.lock"
   flock 9
-  if [[ -f $target/fiztest-qt-key && $(<"$target/fiztest-qt-key") == "$key" ]]; then
+  if qt_folder_made "$target" "$key"; then
     return
   fi
   rm -rf "$target"
@@ -214,8 +214,7 @@ qt_for_web() {
   else
     build_qt "$target" "$version"
   fi
-  echo "$key" >"$target/fiztest-qt-key.new"
-  mv "$target/fiztest-qt-key.new" "$target/fiztest-qt-key"
+  mark_qt_folder_made "$target" "$key"
 }
 
 deps=(--web)

@@ -224,7 +224,7 @@ qt_for_windows() {
   target=$cache/$name
   qt=$target
   lock_cache
-  if [[ -f $target/fiztest-qt-key && $(<"$target/fiztest-qt-key") == "$key" ]]; then
+  if qt_folder_made "$target" "$key"; then
     return
   fi
   rm -rf "$target"
@@ -234,9 +234,7 @@ qt_for_windows() {
   else
     build_qt "$target" "$version"
   fi
-  # Last, and whole or not at all: only now is the folder a cached Qt.
-  echo "$key" >"$target/fiztest-qt-key.new"
-  mv "$target/fiztest-qt-key.new" "$target/fiztest-qt-key"
+  mark_qt_folder_made "$target" "$key"
   keep "$target"
 }
 
