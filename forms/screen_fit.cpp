@@ -59,8 +59,13 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
                             const QPoint &designedTopLeft, const QSize &designedClient,
                             int scrollBarExtent)
 {
-    const QSize room(available.width() - frame.left() - frame.right(),
-                     available.height() - frame.top() - frame.bottom());
+    // Qt on Windows reckons a frame without the border that Windows 10 and 11 keep invisible,
+    // and for a fixed window under Wine that border is wider than the frame drawn: a side comes
+    // out negative, as if the frame lay inside the client area, and the client area would reach
+    // past the work area by as much. No frame lies inside its window: such a side counts as none.
+    const QMargins counted = widerOfEachSide(frame, QMargins());
+    const QSize room(available.width() - counted.left() - counted.right(),
+                     available.height() - counted.top() - counted.bottom());
     // A scroll bar in one direction narrows the room in the other: settled in two rounds.
     Qt::Orientations scrolls;
     for (int round = 0; round < 2; ++round) {
@@ -81,7 +86,7 @@ WindowPlacement placeWindow(const QRect &available, const QMargins &frame,
         scrolls.testFlag(Qt::Vertical)
             ? room.height() - shortOfTheWorkArea
             : designedClient.height() + (scrolls.testFlag(Qt::Horizontal) ? scrollBarExtent : 0));
-    const QSize outer = client.grownBy(frame);
+    const QSize outer = client.grownBy(counted);
     const auto start = [&](Qt::Orientation direction, int designed, int length, int first,
                            int areaLength) {
         return scrolls.testFlag(direction) ? first

@@ -12,7 +12,8 @@ _speak = speech._speak
 
 
 def _speak_and_log(text, acss, interrupt):
-    _log.write("SPEECH OUTPUT: '%s'\n" % text)
+    # One line each: Orca 48 says a memo's line with the line break that ends it.
+    _log.write("SPEECH OUTPUT: '%s'\n" % text.replace("\n", " "))
     _speak(text, acss, interrupt)
 
 

@@ -159,8 +159,9 @@ main() {
     if [[ -n $orca ]]; then
         command -v orca >/dev/null || { echo "SKIP Orca is not installed"; exit "$skipped"; }
         # What Orca says is checked as Orca 43 (Debian 12) says it. Orca 48 (Debian 13) says a
-        # window's title without its greeting and a question box as "read only text." alone,
-        # which these checks do not know yet.
+        # window that opens only as the focused control's ancestor, by its title, without the
+        # greeting, and names roles otherwise ("button" for "push button"), which these checks
+        # do not know yet.
         [[ $(orca --version 2>/dev/null) == 43.* ]] ||
             { echo "SKIP Orca $(orca --version 2>/dev/null): the checks know what Orca 43 says"; exit "$skipped"; }
     fi

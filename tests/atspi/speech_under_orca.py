@@ -5,7 +5,8 @@ accessibility bus; the program is started once Orca speaks. Every utterance is r
 speech log that orca-customizations.py keeps (nothing is spoken aloud). Goes through the name
 prompt, the menu, part B (answered right, then with a typed answer that is no whole number) and
 part A, printing each key pressed with what Orca said after it, and checks what a learner must
-hear: each stop's question and control, the result, the error box and where the focus then is.
+hear: each stop's question and control, the result, the error box and where the focus then is,
+and, through Orca's flat review, the disabled check button that the Tab order passes by.
 Exits 1 at the first check that fails.
 """
 
@@ -22,6 +23,7 @@ SPEECH_LOG = os.environ["ORCA_SPEECH_LOG"]
 # Orca says each key pressed; what it says of the program is the rest.
 KEY_ECHO = {"tab", "space", "return", "shift", "enter"}
 QUIET_SECONDS = 0.8  # Orca is done with a key once it has been silent this long
+ORCA_KEY = "Insert"  # Orca's modifier in its desktop keyboard layout
 
 
 def fail(message):
@@ -92,6 +94,27 @@ def expect(said, *parts):
             fail("%r is not said in: %s" % (part, said))
 
 
+def review_until(key, pattern):
+    """Moves Orca's flat review with `key` until what it says matches the regular expression."""
+    for _ in range(20):
+        said = press(key)
+        if re.search(pattern, said):
+            return said
+    fail("flat review with %s never reaches what matches %r" % (key, pattern))
+
+
+def reviewed_object():
+    """What Orca says of the object under its flat review cursor, role, state and description
+    with it: Orca's own way to a control that the Tab order passes by."""
+    return press(ORCA_KEY + "+KP_Begin")
+
+
+def expect_absent(said, *parts):
+    for part in parts:
+        if part in said:
+            fail("%r is said in: %s" % (part, said))
+
+
 def tab_round(stops, where):
     """Tabs once round a window: `stops` are texts that each stop in turn must say."""
     for stop in stops:
@@ -152,11 +175,22 @@ def part_b():
     ok("the check is announced at once: %s" % said)
     expect(tab_until("Процент правильных ответов"), "100.0")
     ok("Tab reads the result again")
+    # The disabled check button is out of the Tab order: flat review goes up to its line, where it
+    # comes first, and says why it cannot be pressed.
+    review_until("KP_Home", "^Узнать результат")
+    said = reviewed_object()
+    expect(said, "Узнать результат push button grayed", "Кнопка недоступна до «Начать заново»")
+    ok("flat review says why the check button is disabled: %s" % said)
 
     tab_until("Начать заново push button")
     said = press("space")
     expect(said, "Ответы стёрты")
     ok("«Начать заново» is announced: %s" % said)
+    review_until("KP_Left", "результат")
+    said = reviewed_object()
+    expect(said, "Узнать результат push button")
+    expect_absent(said, "grayed", "недоступна")
+    ok("once cleared, the check button is reviewed as one to press: %s" % said)
     tab_until(BOX % Q1)
     press(text=HEAT)
     tab_until(BOX % Q2)

@@ -185,6 +185,11 @@ void ScreenFitTest::placement_data()
     QTest::newRow("part A, 1024 x 768")
         << QRect(0, 0, 1024, 768) << titled << partAAt << partA << QPoint(185, 0) << QSize(748, 742)
         << Qt::Orientations(Qt::Vertical);
+    // Qt's frame of a fixed window under Wine: the border Windows keeps invisible taken off the
+    // 3 px one Wine draws.
+    QTest::newRow("part A, 1024 x 768, frame sides below zero")
+        << QRect(0, 0, 1024, 768) << QMargins(-1, 22, -1, -1) << partAAt << partA << QPoint(185, 0)
+        << QSize(748, 745) << Qt::Orientations(Qt::Vertical);
     QTest::newRow("part A at 144 dpi, 1920 x 1080")
         << QRect(0, 0, 1920, 1080) << titled << QPoint(293, 169) << QSize(1159, 1302)
         << QPoint(293, 0) << QSize(1175, 1054) << Qt::Orientations(Qt::Vertical);

@@ -8,7 +8,11 @@
 #
 # The right answers are those PRINTER (tests/support/print_right_answers.cpp) writes.
 #
-# Usage: program_under_wine.sh FIZTEST.EXE WINDOW_PROBE.EXE PRINTER.EXE
+# On a screen given as WIDTHxHEIGHT, lower than part A, it opens part A alone: fitted to the
+# screen, the whole frame the window manager draws lies on it, and one click on the half-shown
+# "В меню" hides part A.
+#
+# Usage: program_under_wine.sh FIZTEST.EXE WINDOW_PROBE.EXE PRINTER.EXE [WIDTHxHEIGHT]
 # Exit status: 0 every check held, 1 a check failed, 77 Xvfb, openbox or Wine cannot run here.
 # On a failure a screenshot is left in the current folder as wine_failure.png.
 #
@@ -31,10 +35,11 @@
 # - Wine passes no QT_* variable on to a Windows program; the program sets its own.
 set -euo pipefail
 
-readonly usage="usage: $0 FIZTEST.EXE WINDOW_PROBE.EXE PRINTER.EXE"
+readonly usage="usage: $0 FIZTEST.EXE WINDOW_PROBE.EXE PRINTER.EXE [WIDTHxHEIGHT]"
 readonly program=${1:?$usage}
 readonly probe=${2:?$usage}
 readonly printer=${3:?$usage}
+readonly small_screen=${4:-}
 failure_screenshot=wine_failure.png
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../x11/x11_session.sh"
@@ -279,6 +284,47 @@ take_part_a() {
     pass "Alt+F4 hides \"Часть А\" as \"В меню\" does"
 }
 
+# Part A's "В меню": its left edge, width, top and bottom edges, in the window's designed
+# coordinates.
+readonly back_left=258 back_width=57 back_top=720 back_bottom=753
+
+# On a screen lower than part A: its whole frame on the screen, and "В меню", half shown at the
+# foot of the scrolling window, acts on one click.
+check_fitted_to_small_screen() {
+    local menu=$1 part_a frame width height x y screen_width screen_height client_height
+    IFS=x read -r screen_width screen_height <<<"$small_screen"
+    click "$menu" 128 252
+    wait_for_window "Часть А" part_a
+    eventually has_frame "$part_a" || fail "openbox puts no frame round \"Часть А\""
+    frame=$(frame_geometry "$part_a")
+    IFS='x+' read -r width height x y <<<"$frame"
+    ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
+        fail "\"Часть А\"'s frame $frame is not inside the ${small_screen} screen"
+    pass "\"Часть А\" fitted: its whole frame $frame inside the $small_screen screen"
+    client_height=$(geometry "$part_a" | sed 's/^[0-9]*x\([0-9]*\)+.*/\1/')
+    ((back_top + 4 < client_height && client_height < back_bottom)) ||
+        fail "\"В меню\" ($back_top to $back_bottom) is not half shown in part A, $client_height high"
+    click "$part_a" $((back_left + back_width / 2)) $((back_top + 4))
+    eventually window_unmapped "$part_a" ||
+        fail "one click 4 px below the top of \"В меню\" leaves \"Часть А\" on the screen"
+    pass "\"Часть А\" $client_height high: one click 4 px below the top of \"В меню\" hides it"
+}
+
+main_on_small_screen() {
+    local menu prompt
+    require_tools xprop
+    start_display "$small_screen"
+    start_window_manager openbox
+    make_prefix
+    start_fiztest
+    wait_for_window "Внимание" prompt
+    eventually has_focus "$prompt" || fail "the prompt does not take the keyboard"
+    keys Return
+    wait_for_window "Физика.Тест." menu
+    check_fitted_to_small_screen "$menu"
+    leave_program "$menu"
+}
+
 main() {
     local menu
     require_tools xclip xprop setxkbmap
@@ -295,4 +341,8 @@ main() {
     leave_program "$menu"
 }
 
-main
+if [[ -n $small_screen ]]; then
+    main_on_small_screen
+else
+    main
+fi
