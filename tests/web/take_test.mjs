@@ -198,6 +198,11 @@ async function startAgain(page, title) {
   await clearPart(page, title);
 }
 
+// A focus stop of a box for a typed answer, described by the answer's unit.
+function isAnswerBox(stop) {
+  return stop.role === 'text' && stop.description.startsWith('Единица ответа');
+}
+
 // Moves the keyboard focus with Tab along the window's stops (as the screen readers' list has
 // them, the first one focused as the window opens) and does at each what `act` says.
 async function answerByKeyboard(page, title, act) {
@@ -229,7 +234,7 @@ async function takePartAByKeyboard(page) {
       await press(page, 'ArrowDown', listRows[ordinal] + 1); // from no row to the right one
     } else if (stop.role === 'check' && ticked[ordinal]) {
       await press(page, ' ');
-    } else if (stop.role === 'text' && stop.description.startsWith('Единица ответа')) {
+    } else if (isAnswerBox(stop)) {
       await page.keyboard.type(a.tension);
     } else if (stop.role === 'button' && stop.name === 'Узнать результат') {
       await press(page, 'Enter');
@@ -257,23 +262,25 @@ async function partARightChoices(page) {
   };
 }
 
-// Part A by mouse: the radio buttons and check boxes right, the lists and the typed answer left
-// empty (questions 4, 5 and 8 wrong).
+// Part A by mouse: the radio buttons and check boxes right, the typed answer typed after a click
+// into its box, the lists left empty (questions 4 and 5 wrong).
 async function takePartAByMouse(page) {
   const choices = await partARightChoices(page);
   for (const radio of choices.radios)
     await clickOn(page, radio);
   for (const check of choices.checks)
     await clickControl(page, PART_A, check);
+  await clickOn(page, await answerBox(page, PART_A, 0));
+  await page.keyboard.type(right.partA.tension);
   await clickControl(page, PART_A, 'Узнать результат');
-  await expectScore(page, PART_A, { count: '6', percent: '66.7' },
-    'answered by mouse, the lists and the typed answer left empty');
+  await expectScore(page, PART_A, { count: '7', percent: '77.8' },
+    'answered by mouse, the lists left empty');
 }
 
 // The window's `index`-th box for a typed answer: the one its Tab order holds described by the
 // answer's unit (the question's memo before it carries the same text, undescribed).
 async function answerBox(page, title, index) {
-  const stop = focusStops.get(title).filter(s => s.role === 'text' && s.description)[index];
+  const stop = focusStops.get(title).filter(isAnswerBox)[index];
   const window = await shownWindow(page, title);
   const box = window.controls.find(c => c.tag === 'input' && c.type === 'text' &&
     c.name.startsWith(stop.name) && c.description.startsWith(stop.description));
@@ -290,7 +297,7 @@ async function takePartBByKeyboard(page) {
   const b = right.partB;
   const typed = [b.heat, b.voltage];
   await answerByKeyboard(page, PART_B, async stop => {
-    if (stop.role === 'text' && stop.description.startsWith('Единица ответа'))
+    if (isAnswerBox(stop))
       await page.keyboard.type(typed.shift());
     else if (stop.role === 'radio' && b.yes)
       await press(page, ' ');
