@@ -95,28 +95,21 @@ function keepBlockedWindowsFromScreenReaders(root) {
 // input element of its own, which it focuses as a control takes the keyboard focus; showing a
 // window then focuses the window's canvas, and a name typed as the prompt opens, before any
 // click, would reach nothing. Whenever a canvas takes the focus it is handed on to that element,
-// through which Qt takes every other key too. A click that lands on nothing focusable (Qt makes
-// every part of a window a modal box blocks untouchable, so a click there falls through to the
-// page) would leave the focus with the page itself, which Qt does not hear: the box would no
-// longer close with Enter. The focus is handed back to Qt's element then too, so that, as on a
-// desktop, a click on a blocked window leaves the keyboard with the box.
+// through which Qt takes every other key too. Qt makes every part of a window a modal box blocks
+// untouchable, so a click there lands on no control and the browser would move the focus from
+// Qt's element to the page itself, which Qt does not hear: the box would no longer close with
+// Enter. As on a desktop, such a click leaves the keyboard with the box.
 function handTypingToQt(root) {
-  const qtInput = () => [...document.body.children].find(element => element.tagName === 'INPUT');
   const handOn = focused => {
     if (focused instanceof HTMLCanvasElement)
-      qtInput()?.focus();
+      [...document.body.children].find(element => element.tagName === 'INPUT')?.focus();
   };
   root.addEventListener('focusin', event => handOn(event.target));
   handOn(root.activeElement);
-  document.addEventListener('focusout', event => {
-    if (event.target !== qtInput() || event.relatedTarget)
-      return;
-    // Where the focus goes is known once the event is over.
-    setTimeout(() => {
-      if (document.activeElement === document.body && !screen.hidden)
-        qtInput()?.focus();
-    });
-  });
+  root.addEventListener('mousedown', event => {
+    if (event.target.closest('.qt-window.blocked'))
+      event.preventDefault();
+  }, true);
 }
 
 // Qt puts its windows into the shadow root of a container it makes in #screen as it starts.

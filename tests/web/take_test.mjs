@@ -30,6 +30,7 @@ const [url, shots, support] = process.argv.slice(2);
 fs.mkdirSync(shots, { recursive: true });
 const right = readRightAnswers(path.join(support, 'right_answers.h'));
 const focusStops = readFocusStops(path.join(support, 'screen_reader_view.tsv'));
+const partAForm = fs.readFileSync(path.join(support, '..', '..', 'part_a', 'Unit1.ui'), 'utf8');
 
 function fail(message) {
   throw new Error(message);
@@ -89,6 +90,7 @@ function shownWindows(page) {
                      text: e.textContent, name: name && name !== 'buttonGroup' ? name : e.textContent,
                      description: e.getAttribute('aria-description') ?? '', checked: e.checked,
                      hidden: String(e.ariaHidden) === 'true',
+                     id: e.id, rect: { x: b.x, y: b.y, width: b.width, height: b.height },
                      centre: { x: b.x + b.width / 2, y: b.y + b.height / 2 } };
           });
         return { title: w.querySelector('.title-bar')?.textContent ?? '',
@@ -262,19 +264,42 @@ async function partARightChoices(page) {
   };
 }
 
-// Part A by mouse: the radio buttons and check boxes right, the typed answer typed after a click
-// into its box, the lists left empty (questions 4 and 5 wrong).
+// How high the rows of part A's list `objectName` are, as its form sets them: an open list's rows
+// are drawn, with no page elements of their own, so a click on a row is aimed by that height.
+function listRowHeight(objectName) {
+  const widget = partAForm.match(new RegExp(`name="${objectName}">([\\s\\S]*?)</widget>`));
+  const height = widget?.[1].match(/name="itemHeight"[^>]*>\s*<number>(\d+)/);
+  return Number(height?.[1] ?? fail(`Unit1.ui: no itemHeight of ${objectName}`));
+}
+
+// Opens the list named `name` with a click on its arrow and clicks its row `row`.
+async function chooseRowByMouse(page, title, name, row) {
+  const list = (await shownWindow(page, title)).controls.find(c => c.tag === 'div' && c.text === name);
+  const { rect, id } = list ?? fail(`no list «${name}» in «${title}»`);
+  await page.mouse.click(rect.x + rect.width - 6, rect.y + rect.height / 2);
+  const rows = await eventually(`the list «${name}» opens`, async () => (await shownWindows(page))
+    .flatMap(w => w.controls).find(c => c.id.endsWith('QComboBoxListView.qt_scrollarea_viewport')));
+  const height = listRowHeight(id.slice(id.lastIndexOf('.') + 1));
+  await page.mouse.click(rows.centre.x, rows.rect.y + (row + 0.5) * height);
+  await eventually(`the list «${name}» closes`, async () => !(await shownWindows(page))
+    .flatMap(w => w.controls).some(c => c.id.endsWith('QComboBoxListView.qt_scrollarea_viewport')));
+}
+
+// Part A by mouse: every answer right, the typed answer typed after a click into its box.
 async function takePartAByMouse(page) {
   const choices = await partARightChoices(page);
   for (const radio of choices.radios)
     await clickOn(page, radio);
   for (const check of choices.checks)
     await clickControl(page, PART_A, check);
+  const lists = focusStops.get(PART_A).filter(s => s.role === 'list').map(s => s.name);
+  const rows = [...right.partA.instrumentRows, ...right.partA.portraitRows];
+  for (let i = 0; i < lists.length; ++i)
+    await chooseRowByMouse(page, PART_A, lists[i], rows[i]);
   await clickOn(page, await answerBox(page, PART_A, 0));
   await page.keyboard.type(right.partA.tension);
   await clickControl(page, PART_A, 'Узнать результат');
-  await expectScore(page, PART_A, { count: '7', percent: '77.8' },
-    'answered by mouse, the lists left empty');
+  await expectScore(page, PART_A, { count: '9', percent: '100.0' }, 'answered right by mouse');
 }
 
 // The window's `index`-th box for a typed answer: the one its Tab order holds described by the
