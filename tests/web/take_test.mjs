@@ -360,6 +360,9 @@ async function invalidAnswer(page) {
   await windowTitled(page, ERROR_BOX);
   await textShown(page, ERROR_BOX, /^Введен нечисловой ответ$/);
   await page.screenshot({ path: path.join(shots, 'error.png') });
+  // Nor can a screen reader press part B's buttons behind it.
+  if ((await accessibilityTree(page)).some(n => n.role === 'button' && n.name === 'Начать заново'))
+    fail('part B\'s «Начать заново» is in the accessibility tree behind «Ошибка»');
   await clickBehindBox(page, PART_B, 'Начать заново');
   await clickBehindBox(page, PART_B, 'Нет');
   await clickOn(page, await answerBox(page, PART_B, VOLTAGE));
@@ -368,6 +371,8 @@ async function invalidAnswer(page) {
   await windowGone(page, ERROR_BOX);
   if (!(await shownWindow(page, MENU)))
     fail('a click on «Выход» behind «Ошибка» ended the program');
+  await eventually('part B\'s «Начать заново» is back in the accessibility tree', async () =>
+    (await accessibilityTree(page)).some(n => n.role === 'button' && n.name === 'Начать заново'));
   const heat = await answerBox(page, PART_B, HEAT);
   if (heat.text !== '12a')
     fail(`after «Ошибка» the heat box holds «${heat.text}», not «12a»`);
