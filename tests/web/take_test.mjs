@@ -334,17 +334,23 @@ async function takePartBByKeyboard(page) {
   await expectScore(page, PART_B, { count: '3', percent: '100.0' }, 'answered right by keyboard');
 }
 
-// A click on the control `text` of the window `title` while a modal box blocks that window, at a
-// point where that window is the topmost (not covered by another), so the click is on it.
-async function clickBehindBox(page, title, text) {
-  const control = (await shownWindow(page, title)).controls.find(c =>
-    c.tag !== 'textarea' && !c.hidden && c.text === text);
-  const { x, y } = control?.centre ?? fail(`no «${text}» in the window «${title}»`);
+// The control of the window `title` whose text (a button's caption, an answer control's name) is
+// `text`, as shown now.
+async function shownControl(page, title, text) {
+  return (await shownWindow(page, title))?.controls.find(c =>
+    c.tag !== 'textarea' && !c.hidden && c.text === text) ?? fail(`no «${text}» in «${title}»`);
+}
+
+// A click on `control` of the window `title` while a modal box blocks that window, at a point
+// where that window is the topmost (not covered by another, the box included), so the click is
+// on it.
+async function clickBehindBox(page, title, control) {
+  const { x, y } = control.centre;
   const topmost = await page.evaluate((x, y) =>
     document.querySelector('#qt-shadow-container').shadowRoot.elementFromPoint(x, y)
       ?.closest('.qt-window')?.querySelector('.title-bar')?.textContent, x, y);
   if (topmost !== title)
-    fail(`«${text}» of «${title}» lies under «${topmost}»`);
+    fail(`«${control.text}» of «${title}» lies under «${topmost}»`);
   await page.mouse.click(x, y);
 }
 
@@ -363,10 +369,10 @@ async function invalidAnswer(page) {
   // Nor can a screen reader press part B's buttons behind it.
   if ((await accessibilityTree(page)).some(n => n.role === 'button' && n.name === 'Начать заново'))
     fail('part B\'s «Начать заново» is in the accessibility tree behind «Ошибка»');
-  await clickBehindBox(page, PART_B, 'Начать заново');
-  await clickBehindBox(page, PART_B, 'Нет');
-  await clickOn(page, await answerBox(page, PART_B, VOLTAGE));
-  await clickBehindBox(page, MENU, 'Выход');
+  await clickBehindBox(page, PART_B, await shownControl(page, PART_B, 'Начать заново'));
+  await clickBehindBox(page, PART_B, await shownControl(page, PART_B, 'Нет'));
+  await clickBehindBox(page, PART_B, await answerBox(page, PART_B, VOLTAGE));
+  await clickBehindBox(page, MENU, await shownControl(page, MENU, 'Выход'));
   await press(page, 'Enter');
   await windowGone(page, ERROR_BOX);
   if (!(await shownWindow(page, MENU)))
