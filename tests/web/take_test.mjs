@@ -30,6 +30,7 @@ const [url, shots, support] = process.argv.slice(2);
 fs.mkdirSync(shots, { recursive: true });
 const right = readRightAnswers(path.join(support, 'right_answers.h'));
 const focusStops = readFocusStops(path.join(support, 'screen_reader_view.tsv'));
+const partAForm = fs.readFileSync(path.join(support, '..', '..', 'part_a', 'Unit1.ui'), 'utf8');
 
 function fail(message) {
   throw new Error(message);
@@ -87,8 +88,9 @@ function shownWindows(page) {
             const name = e.getAttribute('name');
             return { tag: e.tagName.toLowerCase(), type: e.getAttribute('type') ?? '',
                      text: e.textContent, name: name && name !== 'buttonGroup' ? name : e.textContent,
-                     description: e.getAttribute('aria-description') ?? '',
+                     description: e.getAttribute('aria-description') ?? '', checked: e.checked,
                      hidden: String(e.ariaHidden) === 'true',
+                     id: e.id, rect: { x: b.x, y: b.y, width: b.width, height: b.height },
                      centre: { x: b.x + b.width / 2, y: b.y + b.height / 2 } };
           });
         return { title: w.querySelector('.title-bar')?.textContent ?? '',
@@ -198,6 +200,11 @@ async function startAgain(page, title) {
   await clearPart(page, title);
 }
 
+// A focus stop of a box for a typed answer, described by the answer's unit.
+function isAnswerBox(stop) {
+  return stop.role === 'text' && stop.description.startsWith('Единица ответа');
+}
+
 // Moves the keyboard focus with Tab along the window's stops (as the screen readers' list has
 // them, the first one focused as the window opens) and does at each what `act` says.
 async function answerByKeyboard(page, title, act) {
@@ -229,7 +236,7 @@ async function takePartAByKeyboard(page) {
       await press(page, 'ArrowDown', listRows[ordinal] + 1); // from no row to the right one
     } else if (stop.role === 'check' && ticked[ordinal]) {
       await press(page, ' ');
-    } else if (stop.role === 'text' && stop.description.startsWith('Единица ответа')) {
+    } else if (isAnswerBox(stop)) {
       await page.keyboard.type(a.tension);
     } else if (stop.role === 'button' && stop.name === 'Узнать результат') {
       await press(page, 'Enter');
@@ -239,40 +246,66 @@ async function takePartAByKeyboard(page) {
   await expectScore(page, PART_A, { count: '9', percent: '100.0' }, 'answered right by keyboard');
 }
 
-// Part A by mouse: the radio buttons and check boxes right, the lists and the typed answer left
-// empty (questions 4, 5 and 8 wrong).
-async function takePartAByMouse(page) {
+// The names of part A's right radio buttons and check boxes. Qt's elements of the radio buttons
+// come group by group; each group starts with the item its focus stop names.
+async function partARightChoices(page) {
   const a = right.partA;
   const stops = focusStops.get(PART_A);
-  const window = await shownWindow(page, PART_A);
-  const controls = window.controls;
-  // Qt's elements of the radio buttons come group by group; each group starts with the item its
-  // focus stop names.
-  const radios = controls.filter(c => c.type === 'radio');
+  const radios = (await shownWindow(page, PART_A)).controls.filter(c => c.type === 'radio');
   const groupStarts = stops.filter(s => s.role === 'radio')
     .map(s => radios.findIndex(r => r.text === s.name));
   if (groupStarts.includes(-1))
     fail(`part A's radio buttons on the page: ${radios.map(r => r.text).join(', ')}`);
   const choices = [...a.groupItems, a.graph];
-  for (let group = 0; group < choices.length; ++group)
-    await clickOn(page, radios[groupStarts[group] + choices[group]]);
-
-  const checks = stops.filter(s => s.role === 'check').map(s => s.name);
   const ticked = [...a.dielectrics, ...a.energyChanges];
-  for (let i = 0; i < checks.length; ++i) {
-    if (ticked[i])
-      await clickControl(page, PART_A, checks[i]);
-  }
+  return {
+    radios: choices.map((choice, group) => radios[groupStarts[group] + choice]),
+    checks: stops.filter(s => s.role === 'check').map(s => s.name).filter((_, i) => ticked[i]),
+  };
+}
 
+// How high the rows of part A's list `objectName` are, as its form sets them: an open list's rows
+// are drawn, with no page elements of their own, so a click on a row is aimed by that height.
+function listRowHeight(objectName) {
+  const widget = partAForm.match(new RegExp(`name="${objectName}">([\\s\\S]*?)</widget>`));
+  const height = widget?.[1].match(/name="itemHeight"[^>]*>\s*<number>(\d+)/);
+  return Number(height?.[1] ?? fail(`Unit1.ui: no itemHeight of ${objectName}`));
+}
+
+// Opens the list named `name` with a click on its arrow and clicks its row `row`.
+async function chooseRowByMouse(page, title, name, row) {
+  const list = (await shownWindow(page, title)).controls.find(c => c.tag === 'div' && c.text === name);
+  const { rect, id } = list ?? fail(`no list «${name}» in «${title}»`);
+  await page.mouse.click(rect.x + rect.width - 6, rect.y + rect.height / 2);
+  const rows = await eventually(`the list «${name}» opens`, async () => (await shownWindows(page))
+    .flatMap(w => w.controls).find(c => c.id.endsWith('QComboBoxListView.qt_scrollarea_viewport')));
+  const height = listRowHeight(id.slice(id.lastIndexOf('.') + 1));
+  await page.mouse.click(rows.centre.x, rows.rect.y + (row + 0.5) * height);
+  await eventually(`the list «${name}» closes`, async () => !(await shownWindows(page))
+    .flatMap(w => w.controls).some(c => c.id.endsWith('QComboBoxListView.qt_scrollarea_viewport')));
+}
+
+// Part A by mouse: every answer right, the typed answer typed after a click into its box.
+async function takePartAByMouse(page) {
+  const choices = await partARightChoices(page);
+  for (const radio of choices.radios)
+    await clickOn(page, radio);
+  for (const check of choices.checks)
+    await clickControl(page, PART_A, check);
+  const lists = focusStops.get(PART_A).filter(s => s.role === 'list').map(s => s.name);
+  const rows = [...right.partA.instrumentRows, ...right.partA.portraitRows];
+  for (let i = 0; i < lists.length; ++i)
+    await chooseRowByMouse(page, PART_A, lists[i], rows[i]);
+  await clickOn(page, await answerBox(page, PART_A, 0));
+  await page.keyboard.type(right.partA.tension);
   await clickControl(page, PART_A, 'Узнать результат');
-  await expectScore(page, PART_A, { count: '6', percent: '66.7' },
-    'answered by mouse, the lists and the typed answer left empty');
+  await expectScore(page, PART_A, { count: '9', percent: '100.0' }, 'answered right by mouse');
 }
 
 // The window's `index`-th box for a typed answer: the one its Tab order holds described by the
 // answer's unit (the question's memo before it carries the same text, undescribed).
 async function answerBox(page, title, index) {
-  const stop = focusStops.get(title).filter(s => s.role === 'text' && s.description)[index];
+  const stop = focusStops.get(title).filter(isAnswerBox)[index];
   const window = await shownWindow(page, title);
   const box = window.controls.find(c => c.tag === 'input' && c.type === 'text' &&
     c.name.startsWith(stop.name) && c.description.startsWith(stop.description));
@@ -289,7 +322,7 @@ async function takePartBByKeyboard(page) {
   const b = right.partB;
   const typed = [b.heat, b.voltage];
   await answerByKeyboard(page, PART_B, async stop => {
-    if (stop.role === 'text' && stop.description.startsWith('Единица ответа'))
+    if (isAnswerBox(stop))
       await page.keyboard.type(typed.shift());
     else if (stop.role === 'radio' && b.yes)
       await press(page, ' ');
@@ -301,8 +334,30 @@ async function takePartBByKeyboard(page) {
   await expectScore(page, PART_B, { count: '3', percent: '100.0' }, 'answered right by keyboard');
 }
 
-// «12a» for the heat: «Ошибка» says the answer is no number until Enter closes it; the answer
-// stays for the learner to mend, and nothing is scored.
+// The control of the window `title` whose text (a button's caption, an answer control's name) is
+// `text`, as shown now.
+async function shownControl(page, title, text) {
+  return (await shownWindow(page, title))?.controls.find(c =>
+    c.tag !== 'textarea' && !c.hidden && c.text === text) ?? fail(`no «${text}» in «${title}»`);
+}
+
+// A click on `control` of the window `title` while a modal box blocks that window, at a point
+// where that window is the topmost (not covered by another, the box included), so the click is
+// on it.
+async function clickBehindBox(page, title, control) {
+  const { x, y } = control.centre;
+  const topmost = await page.evaluate((x, y) =>
+    document.querySelector('#qt-shadow-container').shadowRoot.elementFromPoint(x, y)
+      ?.closest('.qt-window')?.querySelector('.title-bar')?.textContent, x, y);
+  if (topmost !== title)
+    fail(`«${control.text}» of «${title}» lies under «${topmost}»`);
+  await page.mouse.click(x, y);
+}
+
+// «12a» for the heat: «Ошибка» says the answer is no number and holds the learner: clicks on the
+// windows it blocks do nothing (each would change what is checked after it), Enter still closes
+// it, the focus goes back to the answer in error, which stays for the learner to mend, and
+// nothing is scored.
 async function invalidAnswer(page) {
   await typeIntoBox(page, HEAT, '12a');
   await typeIntoBox(page, VOLTAGE, right.partB.voltage);
@@ -311,14 +366,33 @@ async function invalidAnswer(page) {
   await windowTitled(page, ERROR_BOX);
   await textShown(page, ERROR_BOX, /^Введен нечисловой ответ$/);
   await page.screenshot({ path: path.join(shots, 'error.png') });
+  // Nor can a screen reader press part B's buttons behind it.
+  if ((await accessibilityTree(page)).some(n => n.role === 'button' && n.name === 'Начать заново'))
+    fail('part B\'s «Начать заново» is in the accessibility tree behind «Ошибка»');
+  await clickBehindBox(page, PART_B, await shownControl(page, PART_B, 'Начать заново'));
+  await clickBehindBox(page, PART_B, await shownControl(page, PART_B, 'Нет'));
+  await clickBehindBox(page, PART_B, await answerBox(page, PART_B, VOLTAGE));
+  await clickBehindBox(page, MENU, await shownControl(page, MENU, 'Выход'));
   await press(page, 'Enter');
   await windowGone(page, ERROR_BOX);
-  const typed = (await answerBox(page, PART_B, HEAT)).text;
-  if (typed !== '12a')
-    fail(`after «Ошибка» the heat box holds «${typed}», not «12a»`);
+  if (!(await shownWindow(page, MENU)))
+    fail('a click on «Выход» behind «Ошибка» ended the program');
+  await eventually('part B\'s «Начать заново» is back in the accessibility tree', async () =>
+    (await accessibilityTree(page)).some(n => n.role === 'button' && n.name === 'Начать заново'));
+  const heat = await answerBox(page, PART_B, HEAT);
+  if (heat.text !== '12a')
+    fail(`after «Ошибка» the heat box holds «${heat.text}», not «12a»`);
+  const yes = (await shownWindow(page, PART_B)).controls.find(c => c.text === 'Да');
+  if (!yes.checked)
+    fail('a click on «Нет» behind «Ошибка» changed the answer');
   if (await scoreShownNow(page, PART_B))
     fail('a score shows after «Ошибка»');
-  pass('«12a» brings up «Ошибка», closed with Enter, the answer kept and nothing scored');
+  // The keys reach the heat box again, at the end of what was typed.
+  await press(page, 'Backspace');
+  await eventually('Backspace after «Ошибка» edits the heat box', async () =>
+    (await answerBox(page, PART_B, HEAT)).text === '12');
+  pass('«12a» brings up «Ошибка»: clicks behind it do nothing, Enter closes it, the focus is ' +
+       'back on the answer, kept, and nothing is scored');
 }
 
 async function takePartBByMouse(page) {
@@ -332,29 +406,62 @@ async function takePartBByMouse(page) {
     'answered by mouse with the figures swapped');
 }
 
-// Every answer control of the window is in the accessibility tree with its name and description
-// as the screen-reader list has them; what Qt's page cannot carry is listed here, each with why.
-async function checkAccessibleNames(page, title) {
+// The nodes of the page's accessibility tree a screen reader is given: role, name, description
+// and, for radio buttons and check boxes, whether it is checked.
+async function accessibilityTree(page) {
   const session = await page.createCDPSession();
   const { nodes } = await session.send('Accessibility.getFullAXTree');
   await session.detach();
-  const tree = nodes.filter(n => !n.ignored).map(n => ({
+  return nodes.filter(n => !n.ignored).map(n => ({
     role: n.role?.value ?? '', name: n.name?.value ?? '',
-    description: n.description?.value ?? '' }));
-  const roles = { radio: 'radio', check: 'checkbox', text: 'textbox' };
+    description: n.description?.value ?? '',
+    checked: n.properties?.find(p => p.name === 'checked')?.value.value === 'true' }));
+}
+
+const AX_ROLES = { radio: 'radio', check: 'checkbox', text: 'textbox', list: 'combobox' };
+
+// Every answer control of the window is in the accessibility tree with its name and description
+// as the screen-reader list has them; a list as a combo box; each radio button described by its
+// own group's question, one group per question.
+async function checkAccessibleNames(page, title) {
+  const tree = await accessibilityTree(page);
   const missing = [];
   for (const stop of focusStops.get(title)) {
-    // Memos (unnamed text stops) are read as their text; lists and buttons are not answers.
-    if (!roles[stop.role] || !stop.name)
+    // Memos (unnamed text stops) are no answers; neither are buttons.
+    if (!AX_ROLES[stop.role] || !stop.name)
       continue;
-    const found = tree.some(n => n.role === roles[stop.role] && n.name.startsWith(stop.name) &&
+    const found = tree.some(n => n.role === AX_ROLES[stop.role] && n.name.startsWith(stop.name) &&
       n.description.startsWith(stop.description));
     if (!found)
       missing.push(`${stop.role} «${stop.name}» «${stop.description}»`);
   }
   if (missing.length)
     fail(`«${title}»: not in the accessibility tree: ${missing.join('; ')}`);
-  pass(`«${title}»: every answer box, radio button and check box is named in the accessibility tree`);
+
+  const radios = (await shownWindow(page, title)).controls.filter(c => c.type === 'radio')
+    .map(c => tree.find(n => n.role === 'radio' && n.name === c.text) ??
+      fail(`«${title}»: the radio button «${c.text}» is not in the accessibility tree`));
+  const questions = focusStops.get(title).filter(s => s.role === 'radio')
+    .map(s => radios.find(r => r.name === s.name).description);
+  if (questions.some(q => !/^\d+\.\S/.test(q)) || new Set(questions).size !== questions.length)
+    fail(`«${title}»: the radio groups are described as ${JSON.stringify(questions)}`);
+  const strays = radios.filter(r => !questions.includes(r.description));
+  if (strays.length)
+    fail(`«${title}»: ${strays.map(r => `«${r.name}»`).join(', ')} told no group's question`);
+  pass(`«${title}»: every answer control is named in the accessibility tree, a list as a ` +
+       `combo box, and each radio button is told its group's question (radio groups: ${questions.length})`);
+}
+
+// The radio buttons and check boxes the accessibility tree says are checked are those named.
+async function checkCheckedSaid(page, title, names, how) {
+  const boxes = new Set((await shownWindow(page, title)).controls
+    .filter(c => c.type === 'radio' || c.type === 'checkbox').map(c => c.text));
+  const said = (await accessibilityTree(page))
+    .filter(n => (n.role === 'radio' || n.role === 'checkbox') && n.checked && boxes.has(n.name))
+    .map(n => n.name).sort();
+  if (JSON.stringify(said) !== JSON.stringify([...names].sort()))
+    fail(`«${title}» ${how}: the accessibility tree says checked: ${said.join(', ') || 'none'}`);
+  pass(`«${title}» ${how}: the accessibility tree says checked just ${names.length ? names.join(', ') : 'none'}`);
 }
 
 async function checkPrompt(page) {
@@ -399,7 +506,11 @@ async function main() {
     await page.screenshot({ path: path.join(shots, 'part_a.png') });
     await checkAccessibleNames(page, PART_A);
     await takePartAByKeyboard(page);
+    const rightChoices = await partARightChoices(page);
+    const rightNames = [...rightChoices.radios.map(r => r.text), ...rightChoices.checks];
+    await checkCheckedSaid(page, PART_A, rightNames, 'answered right');
     await startAgain(page, PART_A);
+    await checkCheckedSaid(page, PART_A, [], 'after «Начать заново»');
     await takePartAByMouse(page);
     await backToMenu(page, PART_A);
 
