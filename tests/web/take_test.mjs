@@ -395,15 +395,27 @@ async function invalidAnswer(page) {
        'back on the answer, kept, and nothing is scored');
 }
 
+// Pastes into part B's `index`-th answer box, after a click into it: the text put on the
+// browser's clipboard, then Ctrl+V, which the browser carries out as its paste command.
+async function pasteIntoBox(page, index, text) {
+  await page.browserContext().overridePermissions(new URL(url).origin,
+    ['clipboard-read', 'clipboard-sanitized-write']);
+  await page.evaluate(pasted => navigator.clipboard.writeText(pasted), text);
+  await clickOn(page, await answerBox(page, PART_B, index));
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV', { commands: ['Paste'] });
+  await page.keyboard.up('Control');
+}
+
 async function takePartBByMouse(page) {
-  // The two figures swapped: only «Да» is right.
+  // The heat given the voltage's figure, the voltage pasted right: the voltage and «Да» are right.
   await startAgain(page, PART_B);
   await typeIntoBox(page, HEAT, right.partB.voltage);
-  await typeIntoBox(page, VOLTAGE, right.partB.heat);
+  await pasteIntoBox(page, VOLTAGE, right.partB.voltage);
   await clickControl(page, PART_B, right.partB.yes ? 'Да' : 'Нет');
   await clickControl(page, PART_B, 'Узнать результат');
-  await expectScore(page, PART_B, { count: '1', percent: '33.3' },
-    'answered by mouse with the figures swapped');
+  await expectScore(page, PART_B, { count: '2', percent: '66.7' },
+    'answered by mouse, the heat wrong and the voltage pasted');
 }
 
 // The nodes of the page's accessibility tree a screen reader is given: role, name, description
