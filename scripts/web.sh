@@ -61,7 +61,8 @@ release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [[ $release != trixie ]]; then
   # shellcheck source=scripts/debian_root.sh
   . scripts/debian_root.sh
-  as_root_or_sudo "$0" "$@"
+  # Run again as root, with the standard output it was given.
+  as_root_or_sudo "$0" "$@" >&3
   scripts/install-deps.sh --debian-root
   root=${FIZTEST_WEB_ROOT:-/var/tmp/fiztest-web-trixie}
   make_debian_root trixie "$root"

@@ -6,8 +6,7 @@
 // Usage: node first_window.mjs URL BUILD RUNS    (URL serves BUILD: fiztest-web/ and bench-web/)
 import fs from 'node:fs';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 
 // A bound on a load that never shows a window, generous for a busy machine.
 const PATIENCE_MS = 120_000;
@@ -58,17 +57,7 @@ function megabytes(file) {
   return (fs.statSync(path.join(build, file)).size / 1e6).toFixed(1);
 }
 
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
-// Chromium's sandbox refuses to run as root; anyone else keeps it.
-if (process.getuid() === 0)
-  args.push('--no-sandbox');
-const browser = await puppeteer.launch({
-  executablePath: execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim(),
-  headless: true,
-  args,
-  userDataDir: fs.mkdtempSync(path.join(build, 'web-bench', 'profile-')),
-});
+const browser = await launchChromium(path.join(build, 'web-bench'));
 const times = { program: [], blank: [] };
 try {
   for (let run = 1; run <= runs; ++run) {

@@ -11,6 +11,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: $0 BUILD RUNS}" && pwd)
 runs=${2:?usage: $0 BUILD RUNS}
 work=$build/web-bench
-install_browser_driver "$work" "$here/first_window.mjs" >&2
+install_browser_driver "$work" "$here/first_window.mjs" "$here/../../tests/web/chromium.mjs" >&2
 serve_folder "$build" "$work"
 node "$work/first_window.mjs" "$page_address" "$build" "$runs"

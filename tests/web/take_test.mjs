@@ -6,8 +6,7 @@
 // Usage: node take_test.mjs URL SHOTS_FOLDER SUPPORT_FOLDER (tests/support)
 import fs from 'node:fs';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 import { readRightAnswers } from './right_answers.mjs';
 import { readFocusStops } from './screen_reader_view.mjs';
 
@@ -38,24 +37,6 @@ function fail(message) {
 
 function pass(message) {
   console.log(`ok   ${message}`);
-}
-
-function chromiumOnPath() {
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
-async function launch() {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  // Chromium's sandbox refuses to run as root; anyone else keeps it.
-  if (process.getuid() === 0)
-    args.push('--no-sandbox');
-  return puppeteer.launch({
-    executablePath: chromiumOnPath(),
-    headless: true,
-    args,
-    userDataDir: fs.mkdtempSync(path.join(path.dirname(shots), 'profile-')),
-  });
 }
 
 async function eventually(what, condition) {
@@ -499,7 +480,7 @@ async function backToMenu(page, title) {
 }
 
 async function main() {
-  const browser = await launch();
+  const browser = await launchChromium(path.dirname(shots));
   try {
     const page = await browser.newPage();
     await page.setViewport(SCREEN);
